@@ -1,0 +1,98 @@
+// The program's spine: everything between start-up and the four screens.
+#include "app/spine.hpp"
+
+#include <cmath>
+
+namespace quelvandor {
+
+void show_title(Console& console) {
+    console.locate(10, 31);
+    console.write_line("THE QUELVANDOR");
+    // Two nested outlines; the title's cells cover pixels x 240..351, y 72..79.
+    console.draw_box(220, 60, 375, 90);
+    console.draw_box(215, 58, 380, 92);
+    console.set_color(Colour::green, Colour::black);
+    console.locate(15, 20);
+    console.write_line("The calendar of the Aztecs of Mexico");
+}
+
+Place ask_start_rule(App& app) {
+    app.state.year_start_offset = standard_year_start_offset;
+    Console& console = app.console;
+    console.locate(19, 8);
+    console.set_color(Colour::brown, Colour::black);
+    for (;;) {
+        // Each wrong answer asks again on the row below, where the answer left the cursor.
+        const double answer = console.read_number(
+            "Press enter for standard start date (Sahagun) or 1 for choices ", QuestionMark::no);
+        if (answer == 0) return Place::main_menu;
+        if (answer == 1) return Place::main_menu;  // the choice of rules comes with its dialogue
+    }
+}
+
+Place restart_program(App& app) {
+    app.console.clear_screen();
+    return ask_start_rule(app);
+}
+
+Place menu_choice_place(double choice) {
+    if (!(choice >= 0 && choice <= 4)) return Place::main_menu;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    switch (static_cast<int>(std::nearbyint(choice))) {
+        case 0:
+        case 1: return Place::month_view;
+        case 2: return Place::day_analysis;
+        case 3: return Place::week_browser;
+        default: return Place::hours;
+    }
+}
+
+Place show_main_menu(App& app) {
+    Console& console = app.console;
+    console.clear_screen();
+    console.set_color(Colour::brown, Colour::black);
+    console.write_line("options:");
+    console.write_line();
+    console.write_line("1. calendar");
+    console.write_line("2. day analysis");
+    console.write_line("3. numbers, signs, and weeks");
+    console.write_line("4. hours of the day and night");
+    console.write_line();
+    return menu_choice_place(console.read_number("choice", QuestionMark::yes));
+}
+
+namespace {
+
+Place show(Place place, App& app) {
+    switch (place) {
+        case Place::start_prompt: return ask_start_rule(app);
+        case Place::restart: return restart_program(app);
+        case Place::main_menu: return show_main_menu(app);
+        // The four screens come with their own dialogues; until then each choice
+        // comes back to the menu.
+        case Place::month_view:
+        case Place::day_analysis:
+        case Place::week_browser:
+        case Place::hours: return Place::main_menu;
+        case Place::end: break;
+    }
+    return Place::end;
+}
+
+}  // namespace
+
+void run_program(Console& console) {
+    App app{console};
+    console.set_mode(Layout::cells_8x8);
+    console.set_color(Colour::red, Colour::black);
+    console.clear_screen();
+    show_title(console);
+    try {
+        for (Place place = Place::start_prompt; place != Place::end;) place = show(place, app);
+    } catch (const InputEnded&) {
+        // Nobody is left to answer: end as the exit keys do.
+    }
+    console.exit_program();
+}
+
+}  // namespace quelvandor

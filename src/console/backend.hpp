@@ -1,0 +1,45 @@
+// What the console needs from the world outside: a place to show the screen model, keys,
+// and the date. The terminal and the scripted test backend both implement it.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace quelvandor {
+
+class ScreenModel;
+
+// Thrown by a backend whose input has ended (the terminal went away, or a test script ran
+// out): there is no one left to answer, so the program ends.
+class InputEnded : public std::runtime_error {
+public:
+    InputEnded() : std::runtime_error("input ended") {}
+};
+
+enum class KeyWait { no, yes };
+
+// Keys travel as the text that poll_key returns: one character for a key that types one
+// (Enter is "\r", Backspace "\b", Escape "\x1b"), or a NUL followed by a code for a key
+// without a character.
+using Key = std::string;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Shows the model; `show_cursor` while a line is being typed. Called before each wait
+    // for input, and only when something changed.
+    virtual void present(const ScreenModel& screen, bool show_cursor) = 0;
+
+    // The next key, or nothing when none is waiting and `wait` is no.
+    virtual std::optional<Key> next_key(KeyWait wait) = 0;
+
+    // Today's date as MM-DD-YYYY.
+    virtual std::string today_text() = 0;
+
+    // Hands the terminal back as it was found.
+    virtual void exit_program() = 0;
+};
+
+}  // namespace quelvandor

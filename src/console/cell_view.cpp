@@ -1,0 +1,156 @@
+// Box-drawing shapes read off the pixel layers: an edge counts as crossed where a visible
+// line pixel on the cell's border row or column has a drawn pixel just beyond it. Using
+// "drawn" beyond the edge keeps a line continuous where it runs under text and out again.
+#include "console/cell_view.hpp"
+
+#include <array>
+
+#include "console/cp437.hpp"
+
+namespace quelvandor {
+
+namespace {
+
+// Counts runs of crossing pixels along one edge: each run is one line.
+template <typename Crosses>
+Arm count_crossings(int length, Crosses crosses) {
+    int runs = 0;
+    bool in_run = false;
+    for (int i = 0; i < length; ++i) {
+        const bool c = crosses(i);
+        if (c && !in_run) ++runs;
+        in_run = c;
+    }
+    return runs == 0 ? Arm::none : runs == 1 ? Arm::light : Arm::heavy;
+}
+
+}  // namespace
+
+CellView view_cell(const ScreenModel& screen, int row, int column) {
+    const Cell& cell = screen.cell(row, column);
+    CellView view{cell.character, cell.colour, screen.background(), {}, false};
+
+    const int height = screen.cell_height();
+    const int x0 = (column - 1) * cell_width;
+    const int y0 = (row - 1) * height;
+    const int x1 = x0 + cell_width - 1;
+    const int y1 = y0 + height - 1;
+
+    std::optional<Colour> line_colour;
+    for (int y = y0; y <= y1 && !line_colour; ++y) {
+        for (int x = x0; x <= x1 && !line_colour; ++x) line_colour = screen.pixel_visible(x, y);
+    }
+    if (!line_colour) return view;
+
+    const bool blank = cell.character == ' ' || cell.character == 0;
+    if (!blank) {
+        // Lines drawn over a character show as its background.
+        view.background = *line_colour;
+        return view;
+    }
+
+    const auto visible = [&](int x, int y) { return screen.pixel_visible(x, y).has_value(); };
+    BoxArms arms;
+    arms.up = count_crossings(cell_width, [&](int i) {
+        return visible(x0 + i, y0) && screen.pixel_drawn(x0 + i, y0 - 1);
+    });
+    arms.down = count_crossings(cell_width, [&](int i) {
+        return visible(x0 + i, y1) && screen.pixel_drawn(x0 + i, y1 + 1);
+    });
+    arms.left = count_crossings(height, [&](int i) {
+        return visible(x0, y0 + i) && screen.pixel_drawn(x0 - 1, y0 + i);
+    });
+    arms.right = count_crossings(height, [&](int i) {
+        return visible(x1, y0 + i) && screen.pixel_drawn(x1 + 1, y0 + i);
+    });
+    view.character = 0;
+    view.foreground = *line_colour;
+    view.arms = arms;
+    view.dot = !arms.any();
+    return view;
+}
+
+namespace {
+
+// Index 0..15 from the four arms present: up 1, down 2, left 4, right 8.
+constexpr int shape_index(BoxArms a) {
+    return (a.up != Arm::none ? 1 : 0) | (a.down != Arm::none ? 2 : 0) |
+           (a.left != Arm::none ? 4 : 0) | (a.right != Arm::none ? 8 : 0);
+}
+
+constexpr Arm heavier(Arm a, Arm b) { return a > b ? a : b; }
+
+// Per shape: light/light, vertical double, horizontal double, both double.
+// Shapes with a single arm have no double forms and use the light one throughout.
+constexpr std::array<std::array<char32_t, 4>, 16> box_glyphs{{
+    {U' ', U' ', U' ', U' '},              // none
+    {U'╵', U'║', U'╵', U'║'},              // up
+    {U'╷', U'║', U'╷', U'║'},              // down
+    {U'│', U'║', U'│', U'║'},              // up down
+    {U'╴', U'╴', U'═', U'═'},              // left
+    {U'┘', U'╜', U'╛', U'╝'},              // up left
+    {U'┐', U'╖', U'╕', U'╗'},              // down left
+    {U'┤', U'╢', U'╡', U'╣'},              // up down left
+    {U'╶', U'╶', U'═', U'═'},              // right
+    {U'└', U'╙', U'╘', U'╚'},              // up right
+    {U'┌', U'╓', U'╒', U'╔'},              // down right
+    {U'├', U'╟', U'╞', U'╠'},              // up down right
+    {U'─', U'─', U'═', U'═'},              // left right
+    {U'┴', U'╨', U'╧', U'╩'},              // up left right
+    {U'┬', U'╥', U'╤', U'╦'},              // down left right
+    {U'┼', U'╫', U'╪', U'╬'},              // all four
+}};
+
+}  // namespace
+
+char32_t box_glyph(BoxArms arms, bool dot) {
+    if (dot) return U'·';
+    const bool vertical_double = heavier(arms.up, arms.down) == Arm::heavy;
+    const bool horizontal_double = heavier(arms.left, arms.right) == Arm::heavy;
+    const int weight = (vertical_double ? 1 : 0) + (horizontal_double ? 2 : 0);
+    return box_glyphs[static_cast<std::size_t>(shape_index(arms))]
+                     [static_cast<std::size_t>(weight)];
+}
+
+char box_glyph_ascii(BoxArms arms, bool dot) {
+    if (dot) return '.';
+    const bool vertical = arms.up != Arm::none || arms.down != Arm::none;
+    const bool horizontal = arms.left != Arm::none || arms.right != Arm::none;
+    if (vertical && horizontal) return '+';
+    if (vertical) return '|';
+    if (horizontal) return '-';
+    return ' ';
+}
+
+namespace {
+
+void append_utf8(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string utf8_row(const ScreenModel& screen, int row) {
+    std::string text;
+    std::size_t kept = 0;
+    for (int column = 1; column <= screen_columns; ++column) {
+        const CellView view = view_cell(screen, row, column);
+        const char32_t glyph = view.shows_lines() ? box_glyph(view.arms, view.dot)
+                                                  : cp437_to_unicode(view.character);
+        append_utf8(text, glyph);
+        if (glyph != U' ') kept = text.size();
+    }
+    text.resize(kept);
+    return text;
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,65 @@
+// The operations every screen draws and reads through: the screen model's drawing, line
+// entry with its "Redo from start" refusal, key polling and the date.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/backend.hpp"
+#include "console/screen_model.hpp"
+
+namespace quelvandor {
+
+enum class QuestionMark { no, yes };
+
+// The longest line a prompt accepts; a number needs far fewer characters.
+inline constexpr std::size_t max_entry_length = 40;
+
+class Console {
+public:
+    explicit Console(Backend& backend) : backend_(backend) {}
+
+    ScreenModel& screen() noexcept { return screen_; }
+    const ScreenModel& screen() const noexcept { return screen_; }
+
+    void set_mode(Layout layout) { screen_.set_mode(layout); }
+    void clear_screen() { screen_.clear_screen(); }
+    void set_color(Colour foreground) { screen_.set_color(foreground); }
+    void set_color(Colour foreground, Colour background) { screen_.set_color(foreground, background); }
+    void locate(int row, int column) { screen_.locate(row, column); }
+    int cursor_row() const noexcept { return screen_.cursor_row(); }
+    int cursor_column() const noexcept { return screen_.cursor_column(); }
+    void write_text(std::string_view text) { screen_.write_text(text); }
+    void write_line(std::string_view text = {}) { screen_.write_line(text); }
+    void write_number(double value) { screen_.write_number(value); }
+    void write_number_line(double value) { screen_.write_number_line(value); }
+    void tab_to(int column) { screen_.tab_to(column); }
+    void write_spaces(int count) { screen_.write_spaces(count); }
+    void draw_box(double x1, double y1, double x2, double y2) { screen_.draw_box(x1, y1, x2, y2); }
+    void draw_line(double x1, double y1, double x2, double y2) { screen_.draw_line(x1, y1, x2, y2); }
+
+    // Asks until a line holds one number (an empty line is 0).
+    double read_number(std::string_view prompt, QuestionMark question_mark);
+    // The typed line as it stands.
+    std::string read_text(std::string_view prompt, QuestionMark question_mark);
+
+    // The next key, or empty text when none is waiting.
+    Key poll_key();
+    // The next key, waiting for it without using the processor: what a key loop calls
+    // instead of polling without pause.
+    Key wait_key();
+
+    std::string today_text() { return backend_.today_text(); }
+    void exit_program();
+
+private:
+    std::string read_line();
+    Key next_key(KeyWait wait, bool show_cursor);
+
+    Backend& backend_;
+    ScreenModel screen_;
+    std::uint64_t presented_revision_ = ~std::uint64_t{0};
+    bool presented_cursor_ = false;
+};
+
+}  // namespace quelvandor

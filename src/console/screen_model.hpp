@@ -1,0 +1,102 @@
+// The 80 x 25 screen as the program draws it: character cells with their colours, one
+// background colour, the cursor, and the pixel surface on which lines and boxes are drawn.
+// Everything shown goes through here; renderers and tests only read it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/colour.hpp"
+#include "console/layout.hpp"
+
+namespace quelvandor {
+
+struct Cell {
+    std::uint8_t character = ' ';  // code page 437
+    Colour colour = Colour::white;
+
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Control codes that move the cursor instead of showing a glyph.
+inline constexpr char cursor_right_code = 28;
+inline constexpr char cursor_left_code = 29;
+inline constexpr char cursor_up_code = 30;
+
+class ScreenModel {
+public:
+    ScreenModel();
+
+    void set_mode(Layout layout);
+    Layout layout() const noexcept { return layout_; }
+    int cell_height() const noexcept { return quelvandor::cell_height(layout_); }
+    int pixel_height() const noexcept { return quelvandor::pixel_height(layout_); }
+
+    void clear_screen();
+    void set_color(Colour foreground);
+    void set_color(Colour foreground, Colour background);
+    Colour foreground() const noexcept { return foreground_; }
+    Colour background() const noexcept { return background_; }
+
+    // Rows 1..25, columns 1..80; values outside are clamped.
+    void locate(int row, int column);
+    int cursor_row() const noexcept { return row_; }
+    // 81 after a character has been written into column 80: the next character wraps.
+    int cursor_column() const noexcept { return column_; }
+
+    // Text is code page 437 bytes; codes 28, 29 and 30 move the cursor.
+    void write_text(std::string_view text);
+    void write_line(std::string_view text = {});
+    void write_number(double value);
+    void write_number_line(double value);
+    void tab_to(int column);
+    void write_spaces(int count);
+
+    // Pixel coordinates; fractions are rounded to the nearest pixel, and what falls off
+    // the surface is not drawn.
+    void draw_box(double x1, double y1, double x2, double y2);
+    void draw_line(double x1, double y1, double x2, double y2);
+
+    const Cell& cell(int row, int column) const;
+    // A drawn pixel was painted by a line since the last clear, even if text hides it now.
+    bool pixel_drawn(int x, int y) const;
+    // The colour of a line pixel still showing, or nothing where there is none or text
+    // has since been written over it.
+    std::optional<Colour> pixel_visible(int x, int y) const;
+    bool cell_has_visible_pixels(int row, int column) const;
+
+    // One row's characters, trailing blanks dropped; and the whole screen, one row a line.
+    std::string row_text(int row) const;
+    std::string dump() const;
+
+    // Rises with every change; a renderer compares it to skip work when nothing changed.
+    std::uint64_t revision() const noexcept { return revision_; }
+    // Rises with every scroll of rows 1..24; the line editor uses it to follow its echo.
+    std::uint64_t scroll_count() const noexcept { return scroll_count_; }
+
+private:
+    void put_character(std::uint8_t character);
+    void line_break();
+    void scroll_text_area();
+    void plot(int x, int y);
+    void clear_visible_pixels(int row, int column);
+    int pixel_index(int x, int y) const noexcept { return y * pixel_width + x; }
+    Cell& cell_at(int row, int column);
+
+    Layout layout_ = Layout::cells_8x8;
+    Colour foreground_ = Colour::white;
+    Colour background_ = Colour::black;
+    int row_ = 1;
+    int column_ = 1;
+    std::vector<Cell> cells_;
+    // Per pixel: 0 where nothing shows, otherwise the line's colour number + 1.
+    std::vector<std::uint8_t> visible_;
+    std::vector<bool> drawn_;
+    std::uint64_t revision_ = 0;
+    std::uint64_t scroll_count_ = 0;
+};
+
+}  // namespace quelvandor

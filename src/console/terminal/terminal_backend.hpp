@@ -1,0 +1,34 @@
+// The backend for a real terminal: renders the screen model with ncurses, reads keys from
+// standard input, and looks after signals, resizing and suspension.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "console/backend.hpp"
+
+namespace quelvandor {
+
+class TerminalBackend : public Backend {
+public:
+    // Takes over the terminal; nothing, with `error` set, when stdin or stdout is not one
+    // or its type is unknown.
+    static std::unique_ptr<TerminalBackend> open(std::string& error);
+    ~TerminalBackend() override;
+
+    TerminalBackend(const TerminalBackend&) = delete;
+    TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+    void present(const ScreenModel& screen, bool show_cursor) override;
+    std::optional<Key> next_key(KeyWait wait) override;
+    std::string today_text() override;
+    void exit_program() override;
+
+    struct State;
+
+private:
+    explicit TerminalBackend(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace quelvandor

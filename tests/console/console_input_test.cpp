@@ -1,0 +1,135 @@
+// Line entry at the prompts and key reading, driven by a script.
+#include <gtest/gtest.h>
+
+#include "console/console.hpp"
+#include "console/scripted_backend.hpp"
+
+namespace quelvandor {
+namespace {
+
+class ConsoleInput : public ::testing::Test {
+protected:
+    ScriptedBackend keys;
+    Console console{keys};
+    const ScreenModel& screen = console.screen();
+};
+
+TEST_F(ConsoleInput, PromptQuestionMarkAndEcho) {
+    keys.type_line("1997");
+    EXPECT_EQ(console.read_number("year", QuestionMark::yes), 1997);
+    EXPECT_EQ(screen.row_text(1), "year? 1997");
+    EXPECT_EQ(screen.cursor_row(), 2);
+    EXPECT_EQ(screen.cursor_column(), 1);
+}
+
+TEST_F(ConsoleInput, EmptyLineIsZero) {
+    keys.type_line("");
+    EXPECT_EQ(console.read_number("choice", QuestionMark::yes), 0);
+    EXPECT_EQ(screen.row_text(1), "choice?");
+}
+
+TEST_F(ConsoleInput, RedoFromStartUntilALineHoldsOneNumber) {
+    keys.type_lines({"abc", "12abc", "1,2", "3"});
+    EXPECT_EQ(console.read_number("day", QuestionMark::yes), 3);
+    EXPECT_EQ(screen.row_text(1), "day? abc");
+    EXPECT_EQ(screen.row_text(2), "Redo from start");
+    EXPECT_EQ(screen.row_text(3), "day? 12abc");
+    EXPECT_EQ(screen.row_text(4), "Redo from start");
+    EXPECT_EQ(screen.row_text(5), "day? 1,2");
+    EXPECT_EQ(screen.row_text(6), "Redo from start");
+    EXPECT_EQ(screen.row_text(7), "day? 3");
+}
+
+TEST_F(ConsoleInput, BackspaceErasesTheLastCharacter) {
+    keys.type("19x");
+    keys.press("\b");
+    keys.press("\x7f");
+    keys.type_line("97");
+    EXPECT_EQ(console.read_number("year", QuestionMark::yes), 197);
+    EXPECT_EQ(screen.row_text(1), "year? 197");
+}
+
+TEST_F(ConsoleInput, BackspaceOnAnEmptyLineDoesNothing) {
+    keys.press("\b");
+    keys.type_line("5");
+    EXPECT_EQ(console.read_number("n", QuestionMark::no), 5);
+    EXPECT_EQ(screen.row_text(1), "n5");
+}
+
+TEST_F(ConsoleInput, EscapesAndOtherKeysAreNeitherEchoedNorKept) {
+    keys.type("1");
+    keys.press("\x1b");
+    keys.press(Key{'\0', 'H'});
+    keys.press("\t");
+    keys.type_line("2");
+    EXPECT_EQ(console.read_number("", QuestionMark::no), 12);
+    EXPECT_EQ(screen.row_text(1), "12");
+}
+
+TEST_F(ConsoleInput, LineLengthIsBounded) {
+    keys.type(std::string(max_entry_length + 10, '7'));
+    keys.type_line("");
+    const std::string line = console.read_text("", QuestionMark::no);
+    EXPECT_EQ(line, std::string(max_entry_length, '7'));
+}
+
+TEST_F(ConsoleInput, BackspaceFollowsAnEchoThatWrappedAndScrolled) {
+    console.locate(24, 70);
+    keys.type("abcdefghijklmn");  // wraps after "k", scrolling the screen
+    keys.press("\b");
+    keys.press("\b");
+    keys.press("\b");
+    keys.press("\b");
+    keys.type_line("Z");
+    EXPECT_EQ(console.read_text("", QuestionMark::no), "abcdefghijZ");
+    EXPECT_EQ(screen.row_text(23), std::string(69, ' ') + "abcdefghij" + "Z");
+    EXPECT_EQ(screen.row_text(24), "");
+}
+
+TEST_F(ConsoleInput, ReadTextKeepsTheLineAsTyped) {
+    keys.type_line(" Y ");
+    EXPECT_EQ(console.read_text("IS THIS CORRECT? (Y/N)", QuestionMark::no), " Y ");
+}
+
+TEST_F(ConsoleInput, CursorShowsWhileALineIsTyped) {
+    keys.type_line("1");
+    console.read_number("x", QuestionMark::yes);
+    EXPECT_TRUE(keys.cursor_shown());
+    keys.type("k");
+    EXPECT_EQ(console.wait_key(), "k");
+    EXPECT_FALSE(keys.cursor_shown());
+}
+
+TEST_F(ConsoleInput, PollKeyReturnsEmptyTextWhileNoKeyIsWaiting) {
+    EXPECT_EQ(console.poll_key(), "");
+    EXPECT_EQ(console.poll_key(), "");
+    keys.type("m");
+    EXPECT_EQ(console.poll_key(), "m");
+    EXPECT_EQ(console.poll_key(), "");
+}
+
+TEST_F(ConsoleInput, NothingChangedMeansNothingPresented) {
+    console.write_text("a");
+    console.poll_key();
+    const int presents = keys.presents();
+    console.poll_key();
+    console.poll_key();
+    EXPECT_EQ(keys.presents(), presents);
+    console.write_text("b");
+    console.poll_key();
+    EXPECT_EQ(keys.presents(), presents + 1);
+}
+
+TEST_F(ConsoleInput, EndOfTheScriptEndsTheInput) {
+    keys.type("12");
+    EXPECT_THROW(console.read_number("x", QuestionMark::no), InputEnded);
+    EXPECT_THROW(console.wait_key(), InputEnded);
+}
+
+TEST_F(ConsoleInput, TodayComesFromTheBackend) {
+    keys.set_today("03-07-1997");
+    EXPECT_EQ(console.today_text(), "03-07-1997");
+}
+
+}  // namespace
+}  // namespace quelvandor
