@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     quelvandor::Console console(*backend);
-    quelvandor::run_program(console);
+    quelvandor::App app{console};
+    quelvandor::run_program(app);
     return 0;
 }

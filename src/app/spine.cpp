@@ -81,8 +81,8 @@ Place show(Place place, App& app) {
 
 }  // namespace
 
-void run_program(Console& console) {
-    App app{console};
+void run_program(App& app) {
+    Console& console = app.console;
     console.set_mode(Layout::cells_8x8);
     console.set_color(Colour::red, Colour::black);
     console.clear_screen();

@@ -17,6 +17,6 @@ Place show_main_menu(App& app);
 Place menu_choice_place(double choice);
 
 // Runs the program from the title screen until a screen ends it or the input ends.
-void run_program(Console& console);
+void run_program(App& app);
 
 }  // namespace quelvandor

@@ -37,8 +37,11 @@ void ScreenModel::set_mode(Layout layout) {
 
 void ScreenModel::clear_screen() {
     std::fill(cells_.begin(), cells_.end(), Cell{' ', foreground_});
-    std::fill(visible_.begin(), visible_.end(), std::uint8_t{0});
-    std::fill(drawn_.begin(), drawn_.end(), false);
+    if (any_pixels_) {
+        std::fill(visible_.begin(), visible_.end(), std::uint8_t{0});
+        std::fill(drawn_.begin(), drawn_.end(), false);
+        any_pixels_ = false;
+    }
     row_ = 1;
     column_ = 1;
     ++revision_;
@@ -141,6 +144,8 @@ void ScreenModel::scroll_text_area() {
     std::copy(row_begin(2), row_begin(scrolling_rows + 1), row_begin(1));
     std::fill(row_begin(scrolling_rows), row_begin(scrolling_rows + 1), Cell{' ', foreground_});
 
+    ++scroll_count_;
+    if (!any_pixels_) return;
     // Lines drawn in rows 1..24 travel with their text.
     const int shift = cell_height() * pixel_width;
     const int area_end = scrolling_rows * cell_height() * pixel_width;
@@ -148,10 +153,10 @@ void ScreenModel::scroll_text_area() {
     std::fill(visible_.begin() + area_end - shift, visible_.begin() + area_end, std::uint8_t{0});
     std::copy(drawn_.begin() + shift, drawn_.begin() + area_end, drawn_.begin());
     std::fill(drawn_.begin() + area_end - shift, drawn_.begin() + area_end, false);
-    ++scroll_count_;
 }
 
 void ScreenModel::clear_visible_pixels(int row, int column) {
+    if (!any_pixels_) return;
     const int height = cell_height();
     const int x0 = (column - 1) * cell_width;
     for (int y = (row - 1) * height; y < row * height; ++y) {
@@ -164,6 +169,7 @@ void ScreenModel::plot(int x, int y) {
     const auto i = static_cast<std::size_t>(pixel_index(x, y));
     visible_[i] = static_cast<std::uint8_t>(colour_number(foreground_) + 1);
     drawn_[i] = true;
+    any_pixels_ = true;
 }
 
 void ScreenModel::draw_line(double x1, double y1, double x2, double y2) {
