@@ -84,6 +84,13 @@ expect_restored 143
 # Ctrl-C alike, with 128 + 2.
 start_program && tmux_ send-keys -t e2e C-c && expect_restored 130
 
+# Outside a UTF-8 locale the frames fall back to plain ASCII.
+tmux_ send-keys -t e2e 'clear; LC_ALL=C run' Enter
+wait_for 'Press enter for standard start date'
+[ "$(row 8)" = "                          ++------------------++" ] || fail "ASCII frame: '$(row 8)'"
+[ "$(row 10)" = "                          ||  THE QUELVANDOR  ||" ] || fail "ASCII title: '$(row 10)'"
+tmux_ send-keys -t e2e C-c && expect_restored 130
+
 # Suspended, the shell gets its terminal back; resumed, the screen is drawn again. (The shell
 # gives up the rest of `run` on a stop, so the modes are compared by hand here.)
 start_program

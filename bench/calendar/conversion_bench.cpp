@@ -1,0 +1,50 @@
+// How many dates a second the conversion sequence turns into their solar day, number and sign,
+// as the screens run it after each change of the working date.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "calendar/gregorian.hpp"
+#include "calendar/solar_year.hpp"
+
+namespace quelvandor {
+namespace {
+
+struct Date {
+    int year, month, day;
+};
+
+// Every supported date, so the branches of the conversion are taken as often as in use.
+std::vector<Date> supported_dates() {
+    std::vector<Date> dates;
+    for (int year = first_supported_year; year <= last_supported_year; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; check_day(day, month, is_leap_year(year)) == day; ++day) {
+                dates.push_back({year, month, day});
+            }
+        }
+    }
+    return dates;
+}
+
+void convert_dates(benchmark::State& state, int year_start_offset) {
+    const std::vector<Date> dates = supported_dates();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Date& d = dates[next];
+        CalendarState s = converted_date(d.year, d.month, d.day, year_start_offset);
+        benchmark::DoNotOptimize(s);
+        next = next + 1 == dates.size() ? 0 : next + 1;
+    }
+    state.counters["conversions"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void standard_rule(benchmark::State& state) { convert_dates(state, standard_year_start_offset); }
+void march_first(benchmark::State& state) { convert_dates(state, 59); }
+
+BENCHMARK(standard_rule);
+BENCHMARK(march_first);
+
+}  // namespace
+}  // namespace quelvandor

@@ -1,0 +1,54 @@
+// The small whole-number values of the calendar, each held with its range: the day number and
+// day sign of the 260-day count, the twenty-day month of the solar year and the index of a
+// moveable ceremony.
+#pragma once
+
+#include "calendar/calendar_expects.hpp"
+
+namespace quelvandor {
+
+// A whole number that cannot leave [First, Last]; Tag keeps values of different cycles apart.
+template <int First, int Last, typename Tag>
+class CalendarValue {
+public:
+    static constexpr int first = First;
+    static constexpr int last = Last;
+
+    constexpr explicit CalendarValue(int value) noexcept : value_{value} {
+        calendar_expects(first <= value && value <= last);
+    }
+
+    constexpr int value() const noexcept { return value_; }
+
+    friend constexpr bool operator==(CalendarValue, CalendarValue) noexcept = default;
+
+private:
+    int value_;
+};
+
+using DayNumber = CalendarValue<1, 13, struct DayNumberTag>;
+using DaySign = CalendarValue<1, 20, struct DaySignTag>;
+using SolarMonth = CalendarValue<1, 19, struct SolarMonthTag>;        // 19 is the Nemontemi
+using CeremonyIndex = CalendarValue<1, 14, struct CeremonyIndexTag>;  // the deity honoured
+
+inline constexpr SolarMonth nemontemi{19};
+
+// A day of the 260-day count.
+struct DayOfCount {
+    DayNumber number;
+    DaySign sign;
+
+    friend constexpr bool operator==(DayOfCount, DayOfCount) noexcept = default;
+};
+
+// The day `days` (>= 0) further on: number and sign advance together, each in its own cycle.
+constexpr DayOfCount advance(DayOfCount d, int days) noexcept {
+    calendar_expects(days >= 0);
+    return {DayNumber{(d.number.value() - 1 + days) % 13 + 1},  // [1, 13]
+            DaySign{(d.sign.value() - 1 + days) % 20 + 1}};     // [1, 20]
+}
+
+static_assert(advance({DayNumber{13}, DaySign{20}}, 1) == DayOfCount{DayNumber{1}, DaySign{1}});
+static_assert(advance({DayNumber{1}, DaySign{1}}, 260) == DayOfCount{DayNumber{1}, DaySign{1}});
+
+}  // namespace quelvandor

@@ -1,0 +1,221 @@
+// Every fixed text that names a calendar value, looked up by the calendar's own numbers.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "calendar/calendar_expects.hpp"
+#include "calendar/day_count.hpp"
+
+namespace quelvandor {
+
+// A table of texts read by the calendar value that names the row, so a row outside the table
+// cannot be asked for; rows count from 1 as the values do.
+template <typename Row>
+class NameTable {
+public:
+    template <typename... Texts>
+    constexpr explicit NameTable(Texts... texts) noexcept : texts_{std::string_view{texts}...} {
+        static_assert(sizeof...(Texts) == Row::last, "one text for every row");
+    }
+
+    constexpr std::string_view operator[](Row row) const noexcept {
+        return texts_[static_cast<std::size_t>(row.value() - 1)];
+    }
+
+private:
+    std::array<std::string_view, Row::last> texts_;
+};
+
+// Several texts carry a leading or trailing blank that only shows where they are joined to
+// another text.
+struct NameTables {
+    static constexpr NameTable<DaySign> sign_names{
+        "cipactli",      // 1
+        "ehecatl",       // 2
+        "calli",         // 3
+        "quetzpalin",    // 4
+        "coatl",         // 5
+        "miquiztli",     // 6
+        "mazatl",        // 7
+        "tochtli",       // 8
+        "atl",           // 9
+        "itzcuintli",    // 10
+        "ozmatli",       // 11
+        "malinalli",     // 12
+        "acatl",         // 13
+        "ocelotl",       // 14
+        "cuauhtli",      // 15
+        "cozcaquahtli",  // 16
+        "ollin",         // 17
+        "tecpatl",       // 18
+        "quiahuitl",     // 19
+        "xochitl",       // 20
+    };
+
+    static constexpr NameTable<DaySign> sign_translations{
+        "water-monster",  // 1
+        "wind",           // 2
+        "house",          // 3
+        "lizard",         // 4
+        "snake",          // 5
+        "death",          // 6
+        "deer",           // 7
+        "rabbit",         // 8
+        "water",          // 9
+        "dog",            // 10
+        "monkey",         // 11
+        "grass",          // 12
+        "reed",           // 13
+        "jaguar",         // 14
+        "eagle",          // 15
+        "vulture",        // 16
+        "movement",       // 17
+        "flint knife",    // 18
+        "rain",           // 19
+        "flower",         // 20
+    };
+
+    static constexpr NameTable<DayNumber> number_names{
+        "ce",                // 1
+        "ome",               // 2
+        "yei",               // 3
+        "nahui",             // 4
+        "macuilli",          // 5
+        "chicuace",          // 6
+        "chicome",           // 7
+        "chicuei",           // 8
+        "chicunahui",        // 9
+        "matlactli",         // 10
+        "matlactlihuance",   // 11
+        "matlactlihuanome",  // 12
+        "matlactlihuanyei",  // 13
+    };
+
+    // Four characters a month, three for December.
+    static constexpr std::string_view month_abbreviations =
+        "Jan Feb Mar Apr May JuneJulyAug SeptOct Nov Dec";
+
+    static constexpr NameTable<SolarMonth> solar_month_names{
+        "Atlcoualco",         // 1
+        "Tlacaxipeualitzli",  // 2
+        "Tocoztontli",        // 3
+        "Uei Tocoztli",       // 4
+        "Toxcatl",            // 5
+        "Etzalqualitzli",     // 6
+        "Tecuilhuitontli",    // 7
+        "Uei Tecuilhuitl",    // 8
+        "Tlaxochimaco",       // 9
+        "Xocotl Uetzi",       // 10
+        "Ochpanitzli",        // 11
+        "Teotl Eco",          // 12
+        "Tepeilhuitl",        // 13
+        "Quecholli",          // 14
+        "Panquetzalitzli",    // 15
+        "Atemozli",           // 16
+        "Tititl",             // 17
+        "Izcalli",            // 18
+        "Nemontemi",          // 19
+    };
+
+    static constexpr NameTable<SolarMonth> month_patrons{
+        "Tlaloc & Chalchihuitlicue",      // 1
+        "Xipe Totec",                     // 2
+        "Tlaloc & Coatlicue",             // 3
+        "Cinteotl & Chicomecoatl",        // 4
+        "Tezcatlipoca",                   // 5
+        "The Tlalocs & Quetzalcoatl",     // 6
+        "Uixtocihuatl",                   // 7
+        "Xilonen",                        // 8
+        "Huitzilopochtli & Yacatecutli",  // 9
+        "Xiuhtecutli",                    // 10
+        "Teteo Innan",                    // 11
+        "The Arrival of the Gods",        // 12
+        "The Mountains",                  // 13
+        "Mixcoatl",                       // 14
+        "Huitzilopochtli & Yacatecutli",  // 15
+        "Tlaloc & Chalchihuitlicue",      // 16
+        "Ilamatecutli (Tonantzin)",       // 17
+        "Xiuhtecutli",                    // 18
+        "",                               // 19: the Nemontemi honour no one
+    };
+
+    // Rows 3 and 12 are never chosen by a ceremony but hold a text like row 8.
+    static constexpr NameTable<CeremonyIndex> ceremony_patrons{
+        "Tonatiuh",                // 1
+        "Xochiquetzal",            // 2
+        "the Cihuapipilti",        // 3
+        "Izquitecatl",             // 4
+        "(unknown)",               // 5
+        "Quetzalcoatl",            // 6
+        "Tezcatlipoca",            // 7
+        "the Cihuapipilti",        // 8
+        "(unknown)",               // 9
+        "Tezcatlipoca & Omacatl",  // 10
+        "Huitzilopochtli",         // 11
+        "the Cihuapipilti",        // 12
+        "Xiuhtecutli",             // 13
+        "Chalchihuitlicue",        // 14
+    };
+
+    static constexpr NameTable<DaySign> day_rulers{
+        "Tonacatecutli",     // 1
+        "Quetzalcoatl",      // 2
+        "Tepeyollotl",       // 3
+        "Huehuecoyotl",      // 4
+        "Chalchihuitlicue",  // 5
+        "Tecciztecatl",      // 6
+        "Tlaloc",            // 7
+        "Mayauel",           // 8
+        "Xiuhtecutli",       // 9
+        "Mictlantecutli",    // 10
+        "Xochipilli",        // 11
+        "Patecatl",          // 12
+        "Tezcatlipoca",      // 13
+        "Tlazolteotl",       // 14
+        "Xipe Totec",        // 15
+        "Itzpapalotl",       // 16
+        "Xolotl",            // 17
+        "Tezcatlipoca",      // 18
+        "Chantico",          // 19
+        "Xochiquetzal",      // 20
+    };
+
+    // Indexed by the sign of the day numbered 1 that opens a thirteen-day week.
+    static constexpr NameTable<DaySign> week_rulers{
+        "Tonacatecutli",        // 1
+        "Chantico",             // 2
+        "Itzpapalotl",          // 3
+        "Itzlacoliuhqui",       // 4
+        "Xiuhtecutli",          // 5
+        "Tecciztecatl",         // 6
+        "Tepeyollotl",          // 7
+        "Xiuhtecutli & Itzli",  // 8
+        "Chalchiuhtotolin",     // 9
+        "Xipe Totec",           // 10
+        "Patecatl",             // 11
+        "Mayauel",              // 12
+        "Chalchihuitlicue",     // 13
+        "Quetzalcoatl",         // 14
+        "Xochiquetzal",         // 15
+        "Xolotl",               // 16
+        "Tlazolteotl",          // 17
+        "Mictlantecutli",       // 18
+        "Tlaloc",               // 19
+        "Huehuecoyotl",         // 20
+    };
+};
+
+// Abbreviation of a Gregorian month 1..12: four characters, the three-letter names padded with
+// one blank, except December's "Dec", which ends the text.
+constexpr std::string_view month_abbreviation(int month) noexcept {
+    calendar_expects(1 <= month && month <= 12);
+    return NameTables::month_abbreviations.substr(static_cast<std::size_t>(4 * (month - 1)), 4);
+}
+
+static_assert(NameTables::month_abbreviations.size() == 47);
+static_assert(month_abbreviation(5) == "May " && month_abbreviation(6) == "June");
+static_assert(month_abbreviation(12) == "Dec");
+
+}  // namespace quelvandor

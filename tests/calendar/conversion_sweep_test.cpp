@@ -1,0 +1,100 @@
+// The conversion over every supported date under every year-start offset, checked against
+// solar years measured with <chrono> and against the way the count must run from day to day.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <sstream>
+#include <string>
+
+#include "calendar/solar_year.hpp"
+#include "supported_dates.hpp"
+
+namespace quelvandor {
+namespace {
+
+using test_dates::supported_dates;
+using test_dates::SupportedDate;
+using test_dates::sys_days_of;
+
+// New year's day of a Gregorian year: the common-year day of the year offset + 1, which keeps
+// its month and day in leap years too.
+std::chrono::sys_days new_years_day(int year, int year_start_offset) {
+    using namespace std::chrono;
+    const year_month_day in_common_year{sys_days_of(1997, 1, 1) + days{year_start_offset}};
+    return sys_days{std::chrono::year{year} / in_common_year.month() / in_common_year.day()};
+}
+
+// Records the first fault of a sweep; a broken rule would otherwise report millions of times.
+class Faults {
+public:
+    void check(bool holds, int offset, const SupportedDate& d, const char* what) {
+        if (holds || count_++ > 0) return;
+        std::ostringstream text;
+        text << what << " at offset " << offset << ", " << d.year << "-" << d.month << "-" << d.day;
+        first_ = text.str();
+    }
+    int count() const { return count_; }
+    const std::string& first() const { return first_; }
+
+private:
+    int count_ = 0;
+    std::string first_;
+};
+
+// For each offset, in date order: the solar day is the day since the solar year's new year's
+// day (so 366 comes exactly at the end of a solar year holding a February 29), the count
+// advances by one over the counted days and passes over the uncounted one, the year count
+// rises by one at new year's day only, and 1987's new year's day is 1 acatl opening the cycle.
+TEST(ConversionSweep, HoldsForEveryOffsetAndEverySupportedDate) {
+    using namespace std::chrono;
+    const auto& dates = supported_dates();
+    Faults faults;
+    for (int offset = 0; offset <= 364; ++offset) {
+        std::array<sys_days, 2100 - 1939 + 1> ny{};  // new year's days by year - 1939
+        for (int year = 1939; year <= 2100; ++year) {
+            ny[static_cast<std::size_t>(year - 1939)] = new_years_day(year, offset);
+        }
+        bool has_counted_before = false;
+        CalendarState last_counted{};
+        for (const SupportedDate& d : dates) {
+            const std::size_t this_year = static_cast<std::size_t>(d.year - 1939);
+            const bool before_new_year = d.days < ny[this_year];
+            const sys_days year_start = ny[before_new_year ? this_year - 1 : this_year];
+            const sys_days next_year_start = ny[before_new_year ? this_year : this_year + 1];
+            const int days_in = static_cast<int>((d.days - year_start).count()) + 1;
+            const bool holds_february_29 = (next_year_start - year_start).count() == 366;
+
+            const CalendarState s = converted_date(d.year, d.month, d.day, offset);
+            faults.check(s.solar_day == days_in, offset, d, "solar day is not the day of its year");
+            if (s.solar_day == uncounted_solar_day) {
+                faults.check(holds_february_29, offset, d, "uncounted day in a 365-day year");
+                continue;
+            }
+            const int solar_year_start = static_cast<int>(year_month_day{year_start}.year());
+            faults.check(s.year_count == solar_year_start - 11, offset, d, "wrong year count");
+            faults.check(
+                s.cycle_year >= 0 && s.cycle_year < 52 && (s.year_count - s.cycle_year) % 52 == 0,
+                offset, d, "cycle year is not the year count mod 52");
+            if (d.days == ny[1987 - 1939]) {
+                faults.check(s.number == 1 && s.sign == 13 && s.cycle_year == 0, offset, d,
+                             "1987 does not open the cycle with 1 acatl");
+            }
+            if (has_counted_before) {
+                faults.check(s.number == last_counted.number % 13 + 1, offset, d,
+                             "number does not advance by one");
+                faults.check(s.sign == last_counted.sign % 20 + 1, offset, d,
+                             "sign does not advance by one");
+                const bool at_new_year = s.solar_day == 1;
+                faults.check(s.year_count == last_counted.year_count + (at_new_year ? 1 : 0),
+                             offset, d, "year count changes other than by one at new year");
+            }
+            last_counted = s;
+            has_counted_before = true;
+        }
+    }
+    EXPECT_EQ(faults.count(), 0) << "first fault: " << faults.first();
+}
+
+}  // namespace
+}  // namespace quelvandor
