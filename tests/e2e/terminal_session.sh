@@ -84,6 +84,9 @@ expect_restored 143
 # Ctrl-C alike, with 128 + 2.
 start_program && tmux_ send-keys -t e2e C-c && expect_restored 130
 
+# Even a crash hands the terminal back before the signal takes its course.
+start_program && kill -SEGV "$(program_pid)" && expect_restored 139
+
 # Outside a UTF-8 locale the frames fall back to plain ASCII.
 tmux_ send-keys -t e2e 'clear; LC_ALL=C run' Enter
 wait_for 'Press enter for standard start date'

@@ -22,6 +22,7 @@
 #include "console/cell_view.hpp"
 #include "console/cp437.hpp"
 #include "console/screen_model.hpp"
+#include "console/terminal/crash_restore.hpp"
 #include "console/terminal/key_decoder.hpp"
 #include "console/terminal/terminal_colours.hpp"
 
@@ -232,6 +233,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     // Installed before ncurses starts, so that it leaves these signals to us.
     for (const int signal_number : handled_signals) set_disposition(signal_number, note_signal);
 
+    save_modes_for_crash();
     std::setlocale(LC_ALL, "");
     auto state = std::make_unique<State>();
     state->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -251,6 +253,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     if (has_colors()) start_color();
     state->colours = colour_support_of(COLORS, has_colors() == TRUE);
     curs_set(0);
+    prepare_crash_restore();
     state->measure();
     return std::unique_ptr<TerminalBackend>(new TerminalBackend(std::move(state)));
 }
@@ -316,6 +319,7 @@ void TerminalBackend::exit_program() {
         delscreen(state_->screen);
         state_->screen = nullptr;
         for (const int signal_number : handled_signals) set_disposition(signal_number, SIG_DFL);
+        forget_crash_restore();
     }
 }
 
