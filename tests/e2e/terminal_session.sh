@@ -87,6 +87,12 @@ start_program && tmux_ send-keys -t e2e C-c && expect_restored 130
 # Even a crash hands the terminal back before the signal takes its course.
 start_program && kill -SEGV "$(program_pid)" && expect_restored 139
 
+# A terminal that cannot place the cursor is refused with a message, and left as it was.
+tmux_ send-keys -t e2e 'clear; TERM=dumb run' Enter
+wait_for 'status=2'
+pane | grep -q 'cannot show a full screen' || fail "no message for a dumb terminal"
+cmp -s "$work/before" "$work/after" || fail "terminal modes differ after refusing a dumb terminal"
+
 # Outside a UTF-8 locale the frames fall back to plain ASCII.
 tmux_ send-keys -t e2e 'clear; LC_ALL=C run' Enter
 wait_for 'Press enter for standard start date'

@@ -17,12 +17,13 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 
 #include "console/cell_view.hpp"
 #include "console/cp437.hpp"
 #include "console/screen_model.hpp"
-#include "console/terminal/crash_restore.hpp"
+#include "console/terminal/terminfo.hpp"
 #include "console/terminal/key_decoder.hpp"
 #include "console/terminal/terminal_colours.hpp"
 
@@ -59,6 +60,16 @@ bool make_signal_pipe() {
         fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
     return true;
+}
+
+// The terminal type as the user set it, shown back as printable ASCII only.
+std::string terminal_name() {
+    const char* term = std::getenv("TERM");
+    std::string name;
+    for (const char* c = term ? term : ""; *c != '\0' && name.size() < 40; ++c) {
+        name += (*c >= ' ' && *c <= '~') ? *c : '?';
+    }
+    return name;
 }
 
 // How long the rest of an escape sequence may take to arrive before a lone Escape is taken.
@@ -238,10 +249,14 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     auto state = std::make_unique<State>();
     state->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     state->screen = newterm(nullptr, stdout, stdin);
-    if (state->screen == nullptr) {
+    const bool usable = state->screen != nullptr && can_address_cursor();
+    if (!usable) {
+        if (state->screen != nullptr) {
+            endwin();
+            delscreen(state->screen);
+        }
         for (const int signal_number : handled_signals) set_disposition(signal_number, SIG_DFL);
-        const char* term = std::getenv("TERM");
-        error = std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")";
+        error = "this terminal (TERM=" + terminal_name() + ") cannot show a full screen";
         return nullptr;
     }
     state->active = true;

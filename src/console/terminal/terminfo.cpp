@@ -1,8 +1,10 @@
+// Queries of the terminal's terminfo description, kept apart because term.h defines
+// capability names as macros.
+//
 // For a crash, what endwin would do, done with async-signal-safe calls only: the terminal's
 // own strings to reset colours, show the cursor and leave the alternate screen, then the
 // modes it had before the program started; then the signal takes its course.
-// Kept apart because term.h defines capability names as macros.
-#include "console/terminal/crash_restore.hpp"
+#include "console/terminal/terminfo.hpp"
 
 #include <curses.h>
 #include <term.h>
@@ -22,6 +24,11 @@ bool original_modes_saved = false;
 char restore_text[256];
 std::size_t restore_length = 0;
 
+bool has_string(const char* capability) {
+    const char* text = tigetstr(capability);
+    return text != nullptr && text != reinterpret_cast<const char*>(-1);
+}
+
 constexpr std::array crash_signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 extern "C" void restore_after_crash(int signal_number) {
@@ -35,13 +42,15 @@ extern "C" void restore_after_crash(int signal_number) {
 
 }  // namespace
 
+bool can_address_cursor() { return has_string("cup"); }
+
 void save_modes_for_crash() { original_modes_saved = tcgetattr(STDIN_FILENO, &original_modes) == 0; }
 
 void prepare_crash_restore() {
     restore_length = 0;
     for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
+        if (!has_string(capability)) continue;
         const char* text = tigetstr(capability);
-        if (text == nullptr || text == reinterpret_cast<const char*>(-1)) continue;
         const std::size_t length = std::strlen(text);
         if (restore_length + length > sizeof restore_text) break;
         std::memcpy(restore_text + restore_length, text, length);
