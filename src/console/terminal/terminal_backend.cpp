@@ -265,7 +265,10 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     nonl();
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
-    if (has_colors()) start_color();
+    if (has_colors()) {
+        start_color();
+        use_default_colors();  // pair 0 is then the terminal's own, which ncurses returns to
+    }
     state->colours = colour_support_of(COLORS, has_colors() == TRUE);
     curs_set(0);
     prepare_crash_restore();
