@@ -11,21 +11,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "console/cell_view.hpp"
 #include "console/cp437.hpp"
 #include "console/screen_model.hpp"
-#include "console/terminal/terminfo.hpp"
 #include "console/terminal/key_decoder.hpp"
 #include "console/terminal/terminal_colours.hpp"
+#include "console/terminal/terminfo.hpp"
 
 namespace quelvandor {
 
