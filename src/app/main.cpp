@@ -5,6 +5,7 @@
 
 #include "app/spine.hpp"
 #include "console/console.hpp"
+#include "console/printable.hpp"
 #include "console/terminal/terminal_backend.hpp"
 
 #ifndef QUELVANDOR_VERSION
@@ -23,14 +24,6 @@ constexpr std::string_view usage =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
-// An argument is shown back only as printable ASCII, so no escape byte reaches the terminal.
-std::string printable(std::string_view text) {
-    std::string shown;
-    for (const char c : text.substr(0, 60)) shown += (c >= ' ' && c <= '~') ? c : '?';
-    if (text.size() > 60) shown += "...";
-    return shown;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +41,7 @@ int main(int argc, char** argv) {
         const bool known = argument == "--help" || argument == "--version";
         const std::string_view refused = known ? std::string_view(argv[2]) : argument;
         std::fprintf(stderr, "quelvandor: unexpected argument '%s' (try --help)\n",
-                     printable(refused).c_str());
+                     quelvandor::printable_ascii(refused, 60).c_str());
         return 2;
     }
 

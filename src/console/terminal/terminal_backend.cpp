@@ -22,6 +22,7 @@
 
 #include "console/cell_view.hpp"
 #include "console/cp437.hpp"
+#include "console/printable.hpp"
 #include "console/screen_model.hpp"
 #include "console/terminal/key_decoder.hpp"
 #include "console/terminal/terminal_colours.hpp"
@@ -62,14 +63,10 @@ bool make_signal_pipe() {
     return true;
 }
 
-// The terminal type as the user set it, shown back as printable ASCII only.
+// The terminal type as the user set it, shown back safely.
 std::string terminal_name() {
     const char* term = std::getenv("TERM");
-    std::string name;
-    for (const char* c = term ? term : ""; *c != '\0' && name.size() < 40; ++c) {
-        name += (*c >= ' ' && *c <= '~') ? *c : '?';
-    }
-    return name;
+    return printable_ascii(term ? term : "", 40);
 }
 
 // How long the rest of an escape sequence may take to arrive before a lone Escape is taken.

@@ -24,9 +24,10 @@ bool original_modes_saved = false;
 char restore_text[256];
 std::size_t restore_length = 0;
 
-bool has_string(const char* capability) {
+// A string capability of the terminal, or nothing where it has none.
+const char* string_capability(const char* capability) {
     const char* text = tigetstr(capability);
-    return text != nullptr && text != reinterpret_cast<const char*>(-1);
+    return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
 }
 
 constexpr std::array crash_signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -42,15 +43,15 @@ extern "C" void restore_after_crash(int signal_number) {
 
 }  // namespace
 
-bool can_address_cursor() { return has_string("cup"); }
+bool can_address_cursor() { return string_capability("cup") != nullptr; }
 
 void save_modes_for_crash() { original_modes_saved = tcgetattr(STDIN_FILENO, &original_modes) == 0; }
 
 void prepare_crash_restore() {
     restore_length = 0;
     for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
-        if (!has_string(capability)) continue;
-        const char* text = tigetstr(capability);
+        const char* text = string_capability(capability);
+        if (text == nullptr) continue;
         const std::size_t length = std::strlen(text);
         if (restore_length + length > sizeof restore_text) break;
         std::memcpy(restore_text + restore_length, text, length);
