@@ -40,8 +40,8 @@ Place menu_choice_place(double choice) {
     // nearbyint rounds in the default mode, to nearest with halves to even.
     switch (static_cast<int>(std::nearbyint(choice))) {
         case 0:
-        case 1: return Place::month_view;
-        case 2: return Place::day_analysis;
+        case 1: return Place::month_entry;
+        case 2: return Place::date_entry;
         case 3: return Place::week_browser;
         default: return Place::hours;
     }
@@ -70,7 +70,10 @@ Place show(Place place, App& app) {
         case Place::main_menu: return show_main_menu(app);
         // The four screens come with their own dialogues; until then each choice
         // comes back to the menu.
+        case Place::month_entry:
         case Place::month_view:
+        case Place::day_entry:
+        case Place::date_entry:
         case Place::day_analysis:
         case Place::week_browser:
         case Place::hours: return Place::main_menu;

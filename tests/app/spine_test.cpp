@@ -139,9 +139,9 @@ TEST(MainMenu, NearestWholeChoiceWithHalvesToEven) {
         Place place;
     };
     const Case cases[] = {
-        {0, Place::month_view},     {0.4, Place::month_view},    {0.5, Place::month_view},
-        {1, Place::month_view},     {1.5, Place::day_analysis},  {2, Place::day_analysis},
-        {2.5, Place::day_analysis}, {2.6, Place::week_browser},  {3, Place::week_browser},
+        {0, Place::month_entry},     {0.4, Place::month_entry},    {0.5, Place::month_entry},
+        {1, Place::month_entry},     {1.5, Place::date_entry},  {2, Place::date_entry},
+        {2.5, Place::date_entry}, {2.6, Place::week_browser},  {3, Place::week_browser},
         {3.5, Place::hours},        {4, Place::hours},           {4.2, Place::main_menu},
         {-0.1, Place::main_menu},   {-0.5, Place::main_menu},    {4.0001, Place::main_menu},
     };
