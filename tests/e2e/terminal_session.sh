@@ -86,8 +86,13 @@ colour_before 'The calendar of' | grep -q '38;5;34m' || fail "subtitle is not gr
 [ "$(flow_control)" = off ] || fail "flow control is on while the program runs"
 tmux_ send-keys -t e2e C-s 7
 wait_for 'for choices 7$'
-tmux_ send-keys -t e2e C-q BSpace
-wait_gone 'for choices 7$'
+# A malformed byte, a terminal's colour reply and the Linux console's F1 type nothing; the
+# digits among them show.
+tmux_ send-keys -t e2e -H ff 33 34 1b 5d 31 31 3b 72 67 62 3a 30 30 2f 30 30 2f 30 30 07 \
+    35 1b 5b 5b 41 36
+wait_for 'for choices 73456$'
+tmux_ send-keys -t e2e C-q BSpace BSpace BSpace BSpace BSpace
+wait_gone 'for choices 7'
 
 # While the window is too small, the request for room fits it in whole words and keys do
 # nothing: Enter leaves the title standing.
