@@ -11,8 +11,9 @@ out=$("$binary" --help) && [ $? -eq 0 ] || fail "--help did not exit 0"
 echo "$out" | grep -q '^Usage: quelvandor' || fail "--help shows no usage: $out"
 
 # --help says how each screen is left, and that Ctrl-C always leaves.
-for keys in 'day analysis  *M menu, R restart, X exit' 'month calendar  *M menu, X exit' \
-    'weeks  *M menu$' 'hours table  *M menu, X exit' 'main menu has no exit' \
+for keys in '1. calendar  *M menu, X exit$' '2. day analysis  *M menu, R restart, X exit$' \
+    '3. numbers, signs, and weeks  *M menu$' '4. hours of the day and night  *M menu, X exit$' \
+    'main menu has no exit' \
     'Ctrl-C leaves at any time, with the terminal restored'; do
     echo "$out" | grep -q -- "$keys" || fail "--help does not say '$keys'"
 done
