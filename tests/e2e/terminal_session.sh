@@ -104,6 +104,8 @@ wait_for '^ *least 80 x 25. *$'
 words=$(pane | tr -s ' ' '\n' | grep -v '^$' | sort -u | tr '\n' ' ')
 [ "$words" = "10. 25. 30 80 Please This at is least make one the window x " ] ||
     fail "request for room at 30 x 10: $words"
+tmux_ resize-window -t e2e -x 1 -y 1
+wait_for '^8$'
 tmux_ resize-window -t e2e -x 80 -y 25
 wait_for 'THE QUELVANDOR'
 sleep 0.3

@@ -221,6 +221,13 @@ void TerminalBackend::State::draw_size_message() {
     curs_set(0);
     wnoutrefresh(stdscr);
     doupdate();
+    if (LINES == 1 && COLS == 1) {
+        // ncurses leaves the lower right cell alone on a terminal that would wrap there, and
+        // here it is the only cell: the character goes out directly. Every repaint clears
+        // the terminal first, so ncurses' idea of it stays sound.
+        const std::string cell = "\r" + lines.front();
+        [[maybe_unused]] const auto written = write(STDOUT_FILENO, cell.data(), cell.size());
+    }
 }
 
 void TerminalBackend::State::render() {
