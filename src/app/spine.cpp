@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "screens/hours/hours_screen.hpp"
+#include "screens/weeks/week_browser.hpp"
+
 namespace quelvandor {
 
 void show_title(Console& console) {
@@ -74,9 +77,11 @@ Place show(Place place, App& app) {
         case Place::month_view:
         case Place::day_entry:
         case Place::date_entry:
-        case Place::day_analysis:
-        case Place::week_browser:
-        case Place::hours: return Place::main_menu;
+        case Place::day_analysis: return Place::main_menu;
+        case Place::week_browser: week_browser(app.console); return Place::main_menu;
+        case Place::hours:
+            return hours_screen(app.console) == HoursExit::main_menu ? Place::main_menu
+                                                                     : Place::end;
         case Place::end: break;
     }
     return Place::end;
