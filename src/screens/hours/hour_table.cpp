@@ -75,7 +75,7 @@ HoursExit show_hour_table(Console& console, const HourTable& table) {
             console.set_mode(Layout::cells_8x8);
             return HoursExit::main_menu;
         }
-        if (is_key(key, 'X')) return HoursExit::end_program;
+        if (is_key(key, 'X')) return HoursExit::end;
     }
 }
 

@@ -12,7 +12,7 @@
 namespace quelvandor {
 
 // Where the table's keys lead: M to the menu, X to the end of the program.
-enum class HoursExit { main_menu, end_program };
+enum class HoursExit { main_menu, end };
 
 inline constexpr std::array<std::string_view, 13> day_hour_rulers{
     "Xiuhtecuhtli", "Tlaltecuhtli", "Chalchihuitlicue", "Tonatiuh", "Tlazolteotl",
