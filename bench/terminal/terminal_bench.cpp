@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "changed_cells.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -425,12 +427,131 @@ std::optional<Options> parse_options(int argc, char** argv) {
     return options;
 }
 
+// Watches the program for `duration` without sending a key and prints the CPU it took; true
+// when it took none.
+bool report_idle(ProgramInTerminal& program, Clock::duration duration) {
+    const std::size_t output_before_idle = program.output().size();
+    const auto ticks_before = cpu_ticks(program.pid());
+    const auto nanoseconds_before = on_cpu_nanoseconds(program.pid());
+    program.read_throughout(duration);
+    const auto ticks_after = cpu_ticks(program.pid());
+    const auto nanoseconds_after = on_cpu_nanoseconds(program.pid());
+    const std::size_t idle_bytes = program.output().size() - output_before_idle;
+    if (!ticks_before || !ticks_after) {
+        std::printf("cannot read /proc/%d/stat\n", static_cast<int>(program.pid()));
+        return false;
+    }
+    const long ticks_per_second = sysconf(_SC_CLK_TCK);
+    const long long idle_ticks = *ticks_after - *ticks_before;
+    const double idle_cpu_ms =
+        static_cast<double>(idle_ticks) * 1000.0 / static_cast<double>(ticks_per_second);
+    std::printf("%.0f ms utime+stime", idle_cpu_ms);
+    if (nanoseconds_before && nanoseconds_after) {
+        std::printf(" (%.3f ms on a CPU by schedstat)",
+                    static_cast<double>(*nanoseconds_after - *nanoseconds_before) / 1e6);
+    }
+    const bool met = idle_ticks == 0;
+    std::printf(", %zu bytes written  [goal 0: %s]\n", idle_bytes, verdict(met));
+    return met;
+}
+
+// A screen stepped with one key, as the day analysis is with N: the keys that open it from
+// the start prompt, the text its options line on row 25 starts with, and the step.
+struct ScreenSteps {
+    std::string_view name;
+    std::string_view opening_keys;
+    std::string_view ready_text;
+    char step_key;
+    std::string_view step_name;
+    double step_goal_ms;
+};
+
+const ScreenSteps stepped_screens[] = {
+    {"day analysis", "\r2\r2024\r6\r15\r", "options: eXit to dos, Restart", 'n',
+     "N (the next day)", 1.0},
+};
+
+constexpr int measured_steps = 20;
+constexpr double bytes_per_changed_cell_goal = 2.5;
+
+// Whether a reply clears the whole screen instead of writing the cells that changed.
+bool clears_the_screen(std::string_view reply) {
+    return reply.find("\x1b[2J") != std::string_view::npos ||
+           reply.find("\x1b[J") != std::string_view::npos;
+}
+
+// Steps the screen in a program of its own: bytes per step beside the cells the step really
+// changes, the time from the key to the last byte, and the CPU while it waits in its key loop.
+bool report_screen_steps(const ScreenSteps& screen, const std::string& program_path,
+                         Clock::time_point overall_deadline, Clock::duration idle_duration,
+                         double idle_seconds) {
+    ProgramInTerminal program(program_path, overall_deadline);
+    program.wait_for_text(start_prompt_text, 0);
+    program.read_until_quiet(first_screen_quiet);
+    const std::size_t before = program.output().size();
+    program.send(screen.opening_keys);
+    program.wait_for_text(screen.ready_text, before);
+    program.read_until_quiet(update_quiet);
+
+    const std::vector<int> changed = bench::changed_cells_per_step(
+        screen.opening_keys, screen.ready_text, screen.step_key, measured_steps);
+    if (changed.size() != std::size_t(measured_steps)) {
+        std::printf("\n%.*s: the scripted run showed %zu steps, not %d\n",
+                    static_cast<int>(screen.name.size()), screen.name.data(), changed.size(),
+                    measured_steps);
+        return false;
+    }
+    std::size_t total_bytes = 0, largest_bytes = 0;
+    long total_cells = 0;
+    double worst_ratio = 0;
+    bool repainted = false;
+    std::vector<double> times;
+    const Update step{screen.step_name, std::string_view(&screen.step_key, 1), {}};
+    for (int i = 0; i < measured_steps; ++i) {
+        const std::size_t reply_start = program.output().size();
+        const UpdateMeasure measure = measure_update(program, step);
+        repainted = repainted ||
+                    clears_the_screen(std::string_view(program.output()).substr(reply_start));
+        total_bytes += measure.bytes;
+        largest_bytes = std::max(largest_bytes, measure.bytes);
+        total_cells += changed[std::size_t(i)];
+        times.push_back(measure.last_byte_ms);
+        if (changed[std::size_t(i)] > 0) {
+            worst_ratio = std::max(worst_ratio, static_cast<double>(measure.bytes) /
+                                                    changed[std::size_t(i)]);
+        }
+    }
+    const double ratio = static_cast<double>(total_bytes) / static_cast<double>(total_cells);
+    const double median_ms = median_of(times);
+    const bool bytes_met = ratio <= bytes_per_changed_cell_goal && !repainted;
+    const bool time_met = median_ms <= screen.step_goal_ms;
+    std::printf("\n%.*s, %d steps with %.*s:\n", static_cast<int>(screen.name.size()),
+                screen.name.data(), measured_steps, static_cast<int>(screen.step_name.size()),
+                screen.step_name.data());
+    std::printf("  bytes per step: mean %.0f, largest %zu; cells really changed per step: mean "
+                "%.0f\n",
+                static_cast<double>(total_bytes) / measured_steps, largest_bytes,
+                static_cast<double>(total_cells) / measured_steps);
+    std::printf("  bytes per changed cell: %.2f overall, %.2f at worst; %s  [goal %.1f, no "
+                "repaint: %s]\n",
+                ratio, worst_ratio, repainted ? "a step cleared the whole screen" : "no full repaint",
+                bytes_per_changed_cell_goal, verdict(bytes_met));
+    std::printf("  key to last byte: median %.3f ms, max %.3f ms  [goal %.0f ms: %s]\n",
+                median_ms, *std::max_element(times.begin(), times.end()), screen.step_goal_ms,
+                verdict(time_met));
+    std::printf("  CPU while idle in its key loop for %.1f s: ", idle_seconds);
+    const bool idle_met = report_idle(program, idle_duration);
+    program.terminate();
+    return bytes_met && time_met && idle_met;
+}
+
 int run_bench(const Options& options) {
     const auto idle_duration = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(options.idle_seconds));
     // Every wait has its own limit; this one bounds the whole, whatever the program does.
-    const Clock::time_point overall_deadline =
-        Clock::now() + idle_duration + (options.runs + 10) * wait_limit;
+    const int screens = static_cast<int>(std::size(stepped_screens));
+    const Clock::time_point overall_deadline = Clock::now() + idle_duration * (1 + screens) +
+                                               (options.runs + 10 + measured_steps * screens) * wait_limit;
 
     std::printf("terminal_bench: %s in an %d x %d pseudo-terminal, TERM=xterm-256color, "
                 "LANG=C.UTF-8\n",
@@ -489,30 +610,8 @@ int run_bench(const Options& options) {
     }
 
     // Waiting at the menu's prompt; every tick counted here was spent without a key.
-    const std::size_t output_before_idle = program.output().size();
-    const auto ticks_before = cpu_ticks(program.pid());
-    const auto nanoseconds_before = on_cpu_nanoseconds(program.pid());
-    program.read_throughout(idle_duration);
-    const auto ticks_after = cpu_ticks(program.pid());
-    const auto nanoseconds_after = on_cpu_nanoseconds(program.pid());
-    const std::size_t idle_bytes = program.output().size() - output_before_idle;
-    bool idle_met = false;
     std::printf("\nCPU while idle at the menu prompt for %.1f s: ", options.idle_seconds);
-    if (ticks_before && ticks_after) {
-        const long ticks_per_second = sysconf(_SC_CLK_TCK);
-        const long long idle_ticks = *ticks_after - *ticks_before;
-        const double idle_cpu_ms = static_cast<double>(idle_ticks) * 1000.0 /
-                                   static_cast<double>(ticks_per_second);
-        std::printf("%.0f ms utime+stime", idle_cpu_ms);
-        idle_met = idle_ticks == 0;
-        if (nanoseconds_before && nanoseconds_after) {
-            std::printf(" (%.3f ms on a CPU by schedstat)",
-                        static_cast<double>(*nanoseconds_after - *nanoseconds_before) / 1e6);
-        }
-        std::printf(", %zu bytes written  [goal 0: %s]\n", idle_bytes, verdict(idle_met));
-    } else {
-        std::printf("cannot read /proc/%d/stat\n", static_cast<int>(program.pid()));
-    }
+    const bool idle_met = report_idle(program, idle_duration);
 
     bool memory_met = false;
     if (const auto peak_kb = status_kilobytes(program.pid(), "VmHWM")) {
@@ -544,7 +643,14 @@ int run_bench(const Options& options) {
         }
     }
 
-    const bool all_met = first_screen_met && idle_met && memory_met && end_met;
+    bool screens_met = true;
+    for (const ScreenSteps& screen : stepped_screens) {
+        screens_met = report_screen_steps(screen, options.program_path, overall_deadline,
+                                          idle_duration, options.idle_seconds) &&
+                      screens_met;
+    }
+
+    const bool all_met = first_screen_met && idle_met && memory_met && end_met && screens_met;
     return all_met && replies_as_expected ? 0 : 1;
 }
 

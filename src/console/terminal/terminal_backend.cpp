@@ -258,6 +258,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     }
     state->active = true;
     cbreak();
+    typeahead(-1);
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
