@@ -286,6 +286,11 @@ TEST(ChooseWeek, LinesThatAreNotNumbersGetRedoFromStart) {
     const Session after = choose({"five", "5"});
     EXPECT_EQ(after.row(23).substr(0, 35), row_of({{2, "sign #? "}, {35, " "}}));
     EXPECT_EQ(caption(choose({"five", "5", "3"})), week_caption(19));
+    // At the sign prompt the refusal's own line scrolls the screen; the week chosen after it
+    // is drawn whole again.
+    const Session scrolled = choose({"5", "x", "25", "3"});
+    EXPECT_EQ(caption(scrolled), week_caption(19));
+    EXPECT_EQ(scrolled.screen().dump(), choose({"5", "3"}).screen().dump());
 }
 
 TEST(WeekSteps, NextAndPreviousAreInverseForEverySign) {
