@@ -469,6 +469,9 @@ struct ScreenSteps {
 const ScreenSteps stepped_screens[] = {
     {"day analysis", "\r2\r2024\r6\r15\r", "options: eXit to dos, Restart", 'n',
      "N (the next day)", 1.0},
+    // Row 25 holds only this line, from column 28.
+    {"week browser", "\r3\r", "                           press M to return to menu", 'n',
+     "N (the next week)", 1.0},
 };
 
 constexpr int measured_steps = 20;

@@ -6,6 +6,8 @@
 #include "app/date_entry.hpp"
 #include "app/year_start.hpp"
 #include "screens/day/day_analysis.hpp"
+#include "screens/hours/hours_screen.hpp"
+#include "screens/weeks/week_browser.hpp"
 
 namespace quelvandor {
 
@@ -95,11 +97,14 @@ Place show(Place place, App& app) {
             enter_date(app.console, app.state);
             return Place::day_analysis;
         case Place::day_analysis: return day_analysis_place(app);
-        // The remaining screens come with their own dialogues; until then each choice comes
-        // back to the menu.
-        case Place::month_view:
+        // The month view comes with its own dialogue; until then it comes back to the menu.
+        case Place::month_view: return Place::main_menu;
         case Place::week_browser:
-        case Place::hours: return Place::main_menu;
+            week_browser(app.console);
+            return Place::main_menu;
+        case Place::hours:
+            return hours_screen(app.console) == HoursExit::main_menu ? Place::main_menu
+                                                                     : Place::end;
         case Place::end: break;
     }
     return Place::end;
