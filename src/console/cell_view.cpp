@@ -124,8 +124,6 @@ char box_glyph_ascii(BoxArms arms, bool dot) {
     return ' ';
 }
 
-namespace {
-
 void append_utf8(std::string& text, char32_t c) {
     if (c < 0x80) {
         text += static_cast<char>(c);
@@ -138,8 +136,6 @@ void append_utf8(std::string& text, char32_t c) {
         text += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-}  // namespace
 
 std::string utf8_row(const ScreenModel& screen, int row) {
     std::string text;

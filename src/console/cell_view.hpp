@@ -47,6 +47,9 @@ char32_t box_glyph(BoxArms arms, bool dot);
 // The same for a display with no box-drawing characters.
 char box_glyph_ascii(BoxArms arms, bool dot);
 
+// A character of the Basic Multilingual Plane (every glyph the screens show) as UTF-8.
+void append_utf8(std::string& text, char32_t c);
+
 // One row as a UTF-8 terminal shows it, trailing blanks dropped.
 std::string utf8_row(const ScreenModel& screen, int row);
 

@@ -116,10 +116,17 @@ sleep 0.3
 tmux_ send-keys -t e2e '7' BSpace Enter
 wait_for '^choice?' && [ "$(row 1)" = "options:" ] || fail "menu row 1: '$(row 1)'"
 
-# Ctrl-L draws the whole screen again over what another program wrote on it.
+# Ctrl-L draws the whole screen again over what another program wrote on it. A screen drawn
+# step by step may leave blanks in other (unseen) foreground colours than a drawing from the
+# start, so the texts are compared with the screen as it was, and every cell, colours and all,
+# with the screen as a first Ctrl-L draws it.
 cursor() { tmux_ display-message -p -t e2e '#{cursor_x},#{cursor_y}'; }
-screen_before=$(pane -e)
+text_before=$(pane)
 cursor_before=$(cursor)
+tmux_ send-keys -t e2e C-l
+sleep 0.3
+[ "$(pane)" = "$text_before" ] || fail "Ctrl-L changed the texts on the screen"
+screen_before=$(pane -e)
 printf '\e[3;10H\e[41mWRITTEN OVER\e[0m\n\n\n' > "$tty"
 wait_for 'WRITTEN OVER'
 tmux_ send-keys -t e2e C-l

@@ -1,9 +1,8 @@
-// ncurses rendering of the screen model, key reading from standard input, and the
-// terminal's life cycle. Signals only write their number into a pipe; everything they
+// Rendering of the screen model through the screen writer, key reading from standard input,
+// and the terminal's life cycle. Signals only write their number into a pipe; everything they
 // cause happens here, in the one thread, while the program waits for a key.
 #include "console/terminal/terminal_backend.hpp"
 
-#include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -14,12 +13,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +28,7 @@
 #include "console/printable.hpp"
 #include "console/screen_model.hpp"
 #include "console/terminal/key_decoder.hpp"
+#include "console/terminal/screen_writer.hpp"
 #include "console/terminal/size_message.hpp"
 #include "console/terminal/terminal_colours.hpp"
 #include "console/terminal/terminfo.hpp"
@@ -102,14 +103,34 @@ void give_back_signals() {
     found_dispositions.clear();
 }
 
-// Output flow control would let Ctrl-S stop all output, with no sign on the screen, until
-// Ctrl-Q; without it both are ordinary keys. ncurses keeps the modes it finds here as the
-// program's, to set again after a suspension, and hands back the terminal's own at the end.
-void turn_off_flow_control() {
-    termios modes{};
-    if (tcgetattr(STDOUT_FILENO, &modes) != 0) return;
-    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
-    if (tcsetattr(STDOUT_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+// The modes the program runs in: keys one at a time and unechoed, Enter as CR, and output
+// flow control off, since it would let Ctrl-S stop all output, with no sign on the screen,
+// until Ctrl-Q; both are then ordinary keys. Signal keys still signal, without throwing
+// away what was typed before them. Output goes out as written, a line feed moving down only.
+termios program_modes(termios modes) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON);
+    modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL);
+    modes.c_lflag |= static_cast<tcflag_t>(ISIG | NOFLSH);
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    return modes;
+}
+
+// All of `bytes` to the terminal, waiting where it cannot take them at once; given up on a
+// terminal that has gone away.
+void write_all(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd out{STDOUT_FILENO, POLLOUT, 0};
+            poll(&out, 1, 100);
+        } else if (written < 0 && errno != EINTR) {
+            return;
+        }
+    }
 }
 
 // NO_COLOR set and not empty asks for no colours at all (no-color.org).
@@ -143,28 +164,25 @@ const Key repaint_key{"\x0c"};
 }  // namespace
 
 struct TerminalBackend::State {
-    SCREEN* screen = nullptr;
     bool active = false;
     bool utf8 = false;
-    ColourSupport colours = ColourSupport::none;
-    std::array<short, colour_count * colour_count> pairs{};
-    short next_pair = 1;
+    termios found_modes{};
+    int rows = screen_rows;
+    int columns = screen_columns;
+    std::optional<ScreenWriter> writer;
 
     const ScreenModel* model = nullptr;
     bool show_cursor = false;
-    std::array<CellView, screen_rows * screen_columns> shown{};
-    bool shown_valid = false;
     bool too_small = false;
 
     KeyDecoder decoder;
     bool input_lost = false;
 
     void measure();
+    void take_over();
     void repaint();
     void render();
-    void draw_cell(int row, int column, const CellView& view);
-    void draw_size_message();
-    short pair_for(Colour foreground, Colour background);
+    Frame frame_of(const ScreenModel& screen) const;
     void handle_signals();
     void suspend();
     void restore();
@@ -173,95 +191,58 @@ struct TerminalBackend::State {
 void TerminalBackend::State::measure() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-        if (size.ws_row != LINES || size.ws_col != COLS) resize_term(size.ws_row, size.ws_col);
+        rows = size.ws_row;
+        columns = size.ws_col;
+    } else {
+        rows = std::max(1, described_rows());
+        columns = std::max(1, described_columns());
     }
-    too_small = LINES < screen_rows || COLS < screen_columns;
+    writer->set_terminal_size(rows, columns);
+    too_small = rows < screen_rows || columns < screen_columns;
 }
 
-short TerminalBackend::State::pair_for(Colour foreground, Colour background) {
-    if (colours == ColourSupport::none) return 0;
-    short& pair = pairs[static_cast<std::size_t>(colour_number(foreground) * colour_count +
-                                                 colour_number(background))];
-    if (pair == 0 && next_pair < COLOR_PAIRS && next_pair < SHRT_MAX) {
-        if (init_extended_pair(next_pair, terminal_colour(foreground, colours),
-                               terminal_colour(background, colours)) == OK) {
-            pair = next_pair++;
+void TerminalBackend::State::take_over() {
+    const termios modes = program_modes(found_modes);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+    active = true;
+    measure();
+    writer->forget();
+    write_all(taking_over_text(rows));
+}
+
+Frame TerminalBackend::State::frame_of(const ScreenModel& screen) const {
+    Frame frame;
+    for (int row = 1; row <= screen_rows; ++row) {
+        for (int column = 1; column <= screen_columns; ++column) {
+            const CellView view = view_cell(screen, row, column);
+            char32_t glyph = 0;
+            if (view.shows_lines()) {
+                glyph = utf8 ? box_glyph(view.arms, view.dot)
+                             : static_cast<char32_t>(box_glyph_ascii(view.arms, view.dot));
+            } else {
+                glyph = utf8 ? cp437_to_unicode(view.character)
+                             : static_cast<char32_t>(cp437_to_ascii(view.character));
+            }
+            frame[static_cast<std::size_t>((row - 1) * screen_columns + column - 1)] = {
+                glyph, view.foreground, view.background};
         }
     }
-    return pair;
-}
-
-void TerminalBackend::State::draw_cell(int row, int column, const CellView& view) {
-    wchar_t glyph[2] = {0, 0};
-    if (view.shows_lines()) {
-        glyph[0] = utf8 ? static_cast<wchar_t>(box_glyph(view.arms, view.dot))
-                        : static_cast<wchar_t>(box_glyph_ascii(view.arms, view.dot));
-    } else {
-        glyph[0] = utf8 ? static_cast<wchar_t>(cp437_to_unicode(view.character))
-                        : static_cast<wchar_t>(cp437_to_ascii(view.character));
-    }
-    attr_t attributes = needs_bold(view.foreground, colours) ? A_BOLD : A_NORMAL;
-    if (colours == ColourSupport::none && view.background != Colour::black) attributes |= A_REVERSE;
-    cchar_t cell{};
-    setcchar(&cell, glyph, attributes, pair_for(view.foreground, view.background), nullptr);
-    // The bottom right cell of an 80 x 25 terminal cannot take the cursor past it; ncurses
-    // still places the character and reports an error, which is of no concern here.
-    mvwadd_wch(stdscr, row - 1, column - 1, &cell);
-}
-
-void TerminalBackend::State::draw_size_message() {
-    werase(stdscr);
-    const std::vector<std::string> lines = size_message_lines(COLS, LINES);
-    const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int length = static_cast<int>(lines[i].size());
-        const int left = std::max(0, (COLS - length) / 2);
-        mvwaddnstr(stdscr, top + static_cast<int>(i), left, lines[i].c_str(), COLS);
-    }
-    curs_set(0);
-    wnoutrefresh(stdscr);
-    doupdate();
-    if (LINES == 1 && COLS == 1) {
-        // ncurses leaves the lower right cell alone on a terminal that would wrap there, and
-        // here it is the only cell: the character goes out directly. Every repaint clears
-        // the terminal first, so ncurses' idea of it stays sound.
-        const std::string cell = "\r" + lines.front();
-        [[maybe_unused]] const auto written = write(STDOUT_FILENO, cell.data(), cell.size());
-    }
+    return frame;
 }
 
 void TerminalBackend::State::render() {
     if (!active || model == nullptr) return;
     if (too_small) {
-        draw_size_message();
+        write_all(writer->draw_message(size_message_lines(columns, rows)));
         return;
     }
-    if (!shown_valid) werase(stdscr);
-    for (int row = 1; row <= screen_rows; ++row) {
-        for (int column = 1; column <= screen_columns; ++column) {
-            const CellView view = view_cell(*model, row, column);
-            CellView& shown_view = shown[static_cast<std::size_t>((row - 1) * screen_columns +
-                                                                  (column - 1))];
-            if (shown_valid && view == shown_view) continue;
-            draw_cell(row, column, view);
-            shown_view = view;
-        }
-    }
-    shown_valid = true;
-    if (show_cursor) {
-        curs_set(1);
-        wmove(stdscr, model->cursor_row() - 1,
-              std::min(model->cursor_column(), screen_columns) - 1);
-    } else {
-        curs_set(0);
-    }
-    wnoutrefresh(stdscr);
-    doupdate();
+    std::optional<CursorSpot> cursor;
+    if (show_cursor) cursor = CursorSpot{model->cursor_row(), model->cursor_column()};
+    write_all(writer->draw(frame_of(*model), cursor));
 }
 
 void TerminalBackend::State::repaint() {
-    shown_valid = false;
-    clearok(curscr, TRUE);
+    writer->forget();
     measure();
     render();
 }
@@ -272,14 +253,15 @@ void TerminalBackend::State::suspend() {
     kill(getpid(), SIGTSTP);
     // Continued here after the shell's fg.
     set_disposition(SIGTSTP, note_signal);
-    active = true;
-    repaint();
+    take_over();
+    render();
 }
 
 void TerminalBackend::State::restore() {
     if (!active) return;
-    curs_set(1);
-    endwin();
+    write_all(handing_back_text(rows));
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &found_modes);
+    writer->forget();
     active = false;
 }
 
@@ -311,41 +293,24 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
         error = std::string("cannot set up signal handling: ") + std::strerror(errno);
         return nullptr;
     }
-    // Installed before ncurses starts, so that it leaves these signals to us.
+    // Installed before the terminal is taken over, so that a signal finds it handed back.
     take_signals();
 
     save_modes_for_crash();
     std::setlocale(LC_ALL, "");
     auto state = std::make_unique<State>();
     state->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    state->screen = newterm(nullptr, stdout, stdin);
-    const bool usable = state->screen != nullptr && can_address_cursor();
-    if (!usable) {
-        if (state->screen != nullptr) {
-            endwin();
-            delscreen(state->screen);
-        }
+    if (tcgetattr(STDIN_FILENO, &state->found_modes) != 0 || !load_terminal_description() ||
+        !can_address_cursor()) {
         give_back_signals();
         error = "this terminal (TERM=" + terminal_name() + ") cannot show a full screen";
         return nullptr;
     }
-    state->active = true;
-    cbreak();
-    typeahead(-1);
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    leaveok(stdscr, FALSE);
-    turn_off_flow_control();
-    const bool with_colour = has_colors() && !colour_refused();
-    if (with_colour) {
-        start_color();
-        use_default_colors();  // pair 0 is then the terminal's own, which ncurses returns to
-    }
-    state->colours = with_colour ? colour_support_of(COLORS, true) : ColourSupport::none;
-    curs_set(0);
+    const bool with_colour = !colour_refused();
+    state->writer.emplace(terminal_controls(),
+                          colour_support_of(terminal_colour_count(), with_colour));
+    state->take_over();
     prepare_crash_restore();
-    state->measure();
     return std::unique_ptr<TerminalBackend>(new TerminalBackend(std::move(state)));
 }
 
@@ -418,11 +383,10 @@ std::string TerminalBackend::today_text() {
 }
 
 void TerminalBackend::exit_program() {
-    if (!state_) return;
+    if (!state_ || !state_->writer) return;
+    const bool was_active = state_->active;
     state_->restore();
-    if (state_->screen != nullptr) {
-        delscreen(state_->screen);
-        state_->screen = nullptr;
+    if (was_active) {
         give_back_signals();
         forget_crash_restore();
     }

@@ -1,4 +1,4 @@
-// The backend for a real terminal: renders the screen model with ncurses, reads keys from
+// The backend for a real terminal: renders the screen model with its own writer, reads keys from
 // standard input, and looks after signals, resizing and suspension.
 #pragma once
 

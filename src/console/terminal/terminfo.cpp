@@ -1,9 +1,9 @@
 // Queries of the terminal's terminfo description, kept apart because term.h defines
 // capability names as macros.
 //
-// For a crash, what endwin would do, done with async-signal-safe calls only: the terminal's
-// own strings to reset colours, show the cursor and leave the alternate screen, then the
-// modes it had before the program started; then the signal takes its course.
+// For a crash, what the normal hand-back does, done with async-signal-safe calls only: the
+// terminal's own strings to reset colours, show the cursor and leave the alternate screen,
+// then the modes it had before the program started; then the signal takes its course.
 #include "console/terminal/terminfo.hpp"
 
 #include <curses.h>
@@ -11,6 +11,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+// Capability names that are also names of TerminalControls' members; capabilities are read
+// here by their short names only.
+#undef clear_screen
+#undef carriage_return
+#undef cursor_down
+#undef cursor_right
+#undef cursor_left
+#undef cursor_home
+#undef clear_to_line_end
+#undef set_foreground
+#undef set_background
+
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -41,9 +54,98 @@ extern "C" void restore_after_crash(int signal_number) {
     raise(signal_number);
 }
 
+// Delays ("$<5>") matter to terminals of another age; none is kept.
+std::string without_padding(const char* text) {
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (c[0] == '$' && c[1] == '<') {
+            const char* end = std::strchr(c, '>');
+            if (end != nullptr) {
+                c = end;
+                continue;
+            }
+        }
+        out += *c;
+    }
+    return out;
+}
+
+std::string text_of(const char* capability) {
+    const char* text = string_capability(capability);
+    return text == nullptr ? std::string() : without_padding(text);
+}
+
+bool flag(const char* capability) { return tigetflag(capability) > 0; }
+
+// A parameterised string filled in, or an empty function where the terminal lacks it.
+std::function<std::string(int)> with_one(const char* capability) {
+    const char* text = string_capability(capability);
+    if (text == nullptr) return {};
+    return [text](int value) { return without_padding(tiparm(text, value)); };
+}
+
 }  // namespace
 
+bool load_terminal_description() {
+    int status = 0;
+    return setupterm(nullptr, STDOUT_FILENO, &status) == OK && status == 1;
+}
+
 bool can_address_cursor() { return string_capability("cup") != nullptr; }
+
+TerminalControls terminal_controls() {
+    TerminalControls controls;
+    controls.clear_screen = text_of("clear");
+    controls.reset_attributes = text_of("sgr0");
+    controls.hide_cursor = text_of("civis");
+    controls.show_cursor = text_of("cnorm");
+    controls.carriage_return = text_of("cr");
+    controls.cursor_down = text_of("cud1");
+    controls.cursor_right = text_of("cuf1");
+    controls.cursor_left = text_of("cub1");
+    controls.cursor_home = text_of("home");
+    controls.clear_to_line_end = text_of("el");
+    controls.bold = text_of("bold");
+    controls.reverse = text_of("rev");
+    controls.erases_with_background = flag("bce");
+    controls.wraps_at_margin = flag("am");
+    controls.defers_wrap = flag("xenl");
+    const char* cup = string_capability("cup");
+    controls.move_to = [cup](int row, int column) {
+        return without_padding(tiparm(cup, row, column));
+    };
+    controls.move_to_column = with_one("hpa");
+    controls.move_to_row = with_one("vpa");
+    controls.move_right = with_one("cuf");
+    controls.move_left = with_one("cub");
+    controls.set_foreground = with_one("setaf");
+    controls.set_background = with_one("setab");
+    return controls;
+}
+
+int terminal_colour_count() {
+    if (string_capability("setaf") == nullptr || string_capability("setab") == nullptr) return 0;
+    return std::max(0, tigetnum("colors"));
+}
+
+int described_rows() { return tigetnum("lines"); }
+int described_columns() { return tigetnum("cols"); }
+
+std::string taking_over_text(int rows) {
+    std::string text = text_of("smcup");
+    if (const char* region = string_capability("csr")) {
+        text += without_padding(tiparm(region, 0, rows - 1));
+    }
+    return text;
+}
+
+std::string handing_back_text(int rows) {
+    std::string text = text_of("sgr0") + text_of("cnorm");
+    if (const char* cup = string_capability("cup")) {
+        text += without_padding(tiparm(cup, rows - 1, 0));
+    }
+    return text + text_of("rmcup") + text_of("rmkx");
+}
 
 void save_modes_for_crash() { original_modes_saved = tcgetattr(STDIN_FILENO, &original_modes) == 0; }
 

@@ -1,11 +1,31 @@
 // What the terminal's description is asked directly: whether it can place the cursor at all,
-// and how to hand it back when the program crashes, where endwin can no longer run.
+// the strings that draw on it, take it over and hand it back, and how to hand it back when
+// the program crashes.
 #pragma once
+
+#include <string>
+
+#include "console/terminal/screen_writer.hpp"
 
 namespace quelvandor {
 
+// Reads the description of the terminal that TERM names; false for a type it cannot find.
+bool load_terminal_description();
 // A full-screen program needs cursor addressing; a "dumb" terminal has none.
 bool can_address_cursor();
+
+TerminalControls terminal_controls();
+// The colours the terminal can show, 0 where it cannot set both foreground and background.
+int terminal_colour_count();
+// The size the description gives, for a terminal that does not report its own.
+int described_rows();
+int described_columns();
+
+// The alternate screen (where there is one) with scrolling over all `rows`.
+std::string taking_over_text(int rows);
+// Plain colours, the cursor shown and on the last of `rows`, the alternate screen left and
+// the keypad in its normal mode.
+std::string handing_back_text(int rows);
 
 // Before the terminal is taken over: remember its modes.
 void save_modes_for_crash();

@@ -1,0 +1,486 @@
+// What the writer knows of the terminal between updates: the cells it shows, where its cursor
+// stands and the colours it would draw the next character in. Every choice below (how to
+// reach a cell, which colours to change) takes the fewest bytes among those it can prove
+// give the same picture.
+#include "console/terminal/screen_writer.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "console/cell_view.hpp"
+
+namespace quelvandor {
+
+namespace {
+
+constexpr std::size_t index_of(int row, int column) {
+    return static_cast<std::size_t>(row * screen_columns + column);
+}
+
+// The parameters of a select-graphic-rendition string ("\e[" parameters "m"), which can then
+// share one sequence with others; nothing for any other form.
+std::optional<std::string> sgr_parameters(const std::string& text) {
+    if (text.size() < 3 || text.compare(0, 2, "\x1b[") != 0 || text.back() != 'm') {
+        return std::nullopt;
+    }
+    std::string parameters = text.substr(2, text.size() - 3);
+    const bool plain = std::all_of(parameters.begin(), parameters.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == ';' || c == ':';
+    });
+    if (!plain) return std::nullopt;
+    return parameters;
+}
+
+// The longest stretch of unchanged cells written again to step over them; any movement
+// string is shorter than this.
+constexpr int longest_rewrite = 10;
+
+// What a cursor movement costs beside the text, in a rough count for choosing whether to
+// clear the end of a row instead of writing each blank there.
+constexpr std::size_t typical_movement_bytes = 4;
+
+}  // namespace
+
+ScreenWriter::ScreenWriter(TerminalControls controls, ColourSupport colours)
+    : controls_(std::move(controls)), colours_(colours) {
+    for (int n = 0; n < colour_count; ++n) {
+        const auto colour = static_cast<Colour>(n);
+        if (colours_ == ColourSupport::none) continue;
+        const int number = terminal_colour(colour, colours_);
+        if (controls_.set_foreground) {
+            foreground_sgr_[static_cast<std::size_t>(n)] = controls_.set_foreground(number);
+        }
+        if (controls_.set_background) {
+            background_sgr_[static_cast<std::size_t>(n)] = controls_.set_background(number);
+        }
+    }
+    const std::string& reset = controls_.reset_attributes;
+    for (const std::string_view plain_reset : {"\x1b[m", "\x1b[0m"}) {
+        if (reset.size() >= plain_reset.size() && reset.ends_with(plain_reset)) {
+            reset_prefix_ = reset.substr(0, reset.size() - plain_reset.size());
+            reset_merges_ = reset_prefix_.empty() || reset_prefix_ == "\x1b(B";
+            break;
+        }
+    }
+}
+
+void ScreenWriter::set_terminal_size(int rows, int columns) {
+    if (rows == terminal_rows_ && columns == terminal_columns_) return;
+    terminal_rows_ = rows;
+    terminal_columns_ = columns;
+    state_.valid = false;
+}
+
+void ScreenWriter::forget() {
+    state_.valid = false;
+    state_.cursor_row = -1;
+    state_.cursor_column = -1;
+    state_.rendition.reset();
+    state_.cursor_visible.reset();
+}
+
+ScreenWriter::Wanted ScreenWriter::wanted(const TerminalCell& cell) const {
+    Rendition rendition;
+    if (colours_ == ColourSupport::none) {
+        rendition.reverse = cell.background != Colour::black;
+    } else {
+        rendition.foreground = terminal_colour(cell.foreground, colours_);
+        rendition.background = terminal_colour(cell.background, colours_);
+    }
+    rendition.bold = needs_bold(cell.foreground, colours_);
+    return {cell.glyph, rendition, cell.glyph == U' ' && !rendition.reverse};
+}
+
+bool ScreenWriter::looks_same(const ShownCell& shown, const Wanted& wanted) {
+    const Rendition& a = shown.rendition;
+    const Rendition& b = wanted.rendition;
+    return shown.glyph == wanted.glyph && a.background == b.background &&
+           a.reverse == b.reverse &&
+           (wanted.any_foreground || (a.foreground == b.foreground && a.bold == b.bold));
+}
+
+// A terminal that wraps at once after its last column would scroll when its bottom right
+// cell is written; that one cell is left as it is there.
+bool ScreenWriter::cell_is_writable(int row, int column) const {
+    return !(controls_.wraps_at_margin && !controls_.defers_wrap &&
+             row == terminal_rows_ - 1 && column == terminal_columns_ - 1);
+}
+
+std::string ScreenWriter::rendition_change(const std::optional<Rendition>& from,
+                                           const Rendition& to) const {
+    if (from == to) return {};
+    bool reset = !from || (from->bold && !to.bold) || (from->reverse && !to.reverse) ||
+                 (to.foreground < 0 && from->foreground >= 0) ||
+                 (to.background < 0 && from->background >= 0);
+    const Rendition base = reset ? Rendition{} : *from;
+
+    std::string merged;
+    std::string separate;
+    const auto add = [&](const std::string& text) {
+        if (const auto parameters = sgr_parameters(text)) {
+            if (!merged.empty()) merged += ';';
+            merged += *parameters;
+        } else {
+            separate += text;
+        }
+    };
+    const auto colour_text = [](const std::array<std::string, colour_count>& texts,
+                                ColourSupport support, int number) -> std::string {
+        for (int n = 0; n < colour_count; ++n) {
+            if (terminal_colour(static_cast<Colour>(n), support) == number) {
+                return texts[static_cast<std::size_t>(n)];
+            }
+        }
+        return {};
+    };
+    if (to.foreground != base.foreground) {
+        add(colour_text(foreground_sgr_, colours_, to.foreground));
+    }
+    if (to.background != base.background) {
+        add(colour_text(background_sgr_, colours_, to.background));
+    }
+    if (to.bold && !base.bold) add(controls_.bold);
+    if (to.reverse && !base.reverse) add(controls_.reverse);
+
+    std::string out;
+    if (reset && reset_merges_) {
+        // The character set choice in front of the reset stays made until the next clear.
+        if (!from) out += reset_prefix_;
+        merged = merged.empty() ? std::string("0") : "0;" + merged;
+    } else if (reset) {
+        out += controls_.reset_attributes;
+    }
+    if (!merged.empty()) out += "\x1b[" + merged + "m";
+    return out + separate;
+}
+
+// A blank shows only its background, so it takes whichever foreground costs the least to
+// reach; keeping the current one first, so that a run of text and blanks needs no change.
+ScreenWriter::Rendition ScreenWriter::chosen_rendition(const Wanted& cell) const {
+    if (!cell.any_foreground || !state_.rendition) return cell.rendition;
+    const Rendition kept{state_.rendition->foreground, cell.rendition.background, state_.rendition->bold,
+                         cell.rendition.reverse};
+    Rendition plain = cell.rendition;
+    plain.bold = false;
+    Rendition best = kept;
+    std::size_t best_cost = rendition_change(state_.rendition, kept).size();
+    for (const Rendition& candidate : {cell.rendition, plain}) {
+        const std::size_t cost = rendition_change(state_.rendition, candidate).size();
+        if (cost < best_cost) {
+            best = candidate;
+            best_cost = cost;
+        }
+    }
+    return best;
+}
+
+void ScreenWriter::advance_cursor() {
+    ++state_.cursor_column;
+    if (state_.cursor_column < terminal_columns_) return;
+    if (controls_.wraps_at_margin && !controls_.defers_wrap) {
+        ++state_.cursor_row;
+        state_.cursor_column = 0;
+    } else {
+        // At the margin, or past it waiting to wrap: only an absolute column is safe now.
+        state_.cursor_column = -1;
+    }
+}
+
+// The unchanged cells from `from` up to `to` written again in the current colours, where
+// that shows them as they are.
+std::optional<std::string> ScreenWriter::rewrite_between(int row, int from, int to,
+                                                         const Frame& frame) const {
+    if (!state_.rendition || to - from > longest_rewrite) return std::nullopt;
+    std::string text;
+    for (int column = from; column < to; ++column) {
+        const Wanted cell = wanted(frame[index_of(row, column)]);
+        if (!looks_same(state_.cells[index_of(row, column)], cell) ||
+            !looks_same({cell.glyph, *state_.rendition}, cell) || !cell_is_writable(row, column)) {
+            return std::nullopt;
+        }
+        append_utf8(text, cell.glyph);
+    }
+    return text;
+}
+
+ScreenWriter::Movement ScreenWriter::movement(int row, int column, const Frame& frame) const {
+    if (state_.cursor_row == row && state_.cursor_column == column) return {};
+    Movement best{row == 0 && column == 0 && !controls_.cursor_home.empty()
+                      ? controls_.cursor_home
+                      : controls_.move_to(row, column),
+                  -1};
+    const auto consider = [&best](std::string bytes, int rewritten_from = -1) {
+        if (bytes.size() < best.bytes.size()) best = {std::move(bytes), rewritten_from};
+    };
+    if (state_.cursor_row < 0) return best;
+
+    std::vector<std::string> row_moves;
+    if (row == state_.cursor_row) {
+        row_moves.emplace_back();
+    } else {
+        const int rows_down = row - state_.cursor_row;
+        if (rows_down > 0 && !controls_.cursor_down.empty() &&
+            static_cast<std::size_t>(rows_down) * controls_.cursor_down.size() <
+                best.bytes.size()) {
+            std::string down;
+            for (int i = 0; i < rows_down; ++i) down += controls_.cursor_down;
+            row_moves.push_back(std::move(down));
+        }
+        if (controls_.move_to_row) row_moves.push_back(controls_.move_to_row(row));
+    }
+    for (const bool return_first : {false, true}) {
+        if (return_first && controls_.carriage_return.empty()) continue;
+        const std::string start = return_first ? controls_.carriage_return : std::string();
+        const int from = return_first ? 0 : state_.cursor_column;
+        for (const std::string& row_move : row_moves) {
+            const std::string moved = start + row_move;
+            if (from == column) consider(moved);
+            if (from >= 0 && from < column) {
+                if (column - from == 1 && !controls_.cursor_right.empty()) {
+                    consider(moved + controls_.cursor_right);
+                }
+                if (controls_.move_right) consider(moved + controls_.move_right(column - from));
+                if (const auto text = rewrite_between(row, from, column, frame)) {
+                    consider(moved + *text, from);
+                }
+            }
+            if (from > column) {
+                const auto steps = static_cast<std::size_t>(from - column);
+                if (!controls_.cursor_left.empty() &&
+                    steps * controls_.cursor_left.size() < best.bytes.size()) {
+                    std::string left;
+                    for (std::size_t i = 0; i < steps; ++i) left += controls_.cursor_left;
+                    consider(moved + left);
+                }
+                if (controls_.move_left) consider(moved + controls_.move_left(from - column));
+            }
+            if (controls_.move_to_column) consider(moved + controls_.move_to_column(column));
+        }
+    }
+    return best;
+}
+
+void ScreenWriter::move_cursor(std::string& out, int row, int column, const Frame& frame) {
+    Movement move = movement(row, column, frame);
+    out += move.bytes;
+    if (move.rewritten_from >= 0) {
+        for (int c = move.rewritten_from; c < column; ++c) {
+            state_.cells[index_of(row, c)] = {frame[index_of(row, c)].glyph, *state_.rendition};
+        }
+    }
+    state_.cursor_row = row;
+    state_.cursor_column = column;
+}
+
+void ScreenWriter::draw_cell(std::string& out, int row, int column, const Wanted& cell) {
+    const Rendition rendition = chosen_rendition(cell);
+    out += rendition_change(state_.rendition, rendition);
+    state_.rendition = rendition;
+    append_utf8(out, cell.glyph);
+    state_.cells[index_of(row, column)] = {cell.glyph, rendition};
+    advance_cursor();
+}
+
+// Where the row from `column` on is to be blank in one background, erasing it in that
+// background may take fewer bytes than writing the blanks that differ.
+bool ScreenWriter::clears_rest_of_row(std::string& out, int row, int column,
+                                      const Frame& frame) {
+    if (controls_.clear_to_line_end.empty()) return false;
+    const Wanted first = wanted(frame[index_of(row, column)]);
+    const int background = first.rendition.background;
+    // The erase reaches the terminal's last column; beyond the screen's, the terminal must
+    // stay in its own background.
+    const bool erases_right = background < 0 || (controls_.erases_with_background &&
+                                                 terminal_columns_ == screen_columns);
+    if (!first.any_foreground || !erases_right) return false;
+    std::size_t writing_bytes = 0;
+    bool in_run = false;
+    for (int c = column; c < screen_columns; ++c) {
+        const Wanted cell = wanted(frame[index_of(row, c)]);
+        if (!cell.any_foreground || cell.rendition.background != background) return false;
+        const bool differs = !looks_same(state_.cells[index_of(row, c)], cell);
+        if (differs) writing_bytes += in_run || c == column ? 1 : 1 + typical_movement_bytes;
+        in_run = differs;
+    }
+    if (writing_bytes <= controls_.clear_to_line_end.size()) return false;
+
+    move_cursor(out, row, column, frame);
+    const Rendition rendition = chosen_rendition(first);
+    out += rendition_change(state_.rendition, rendition);
+    state_.rendition = rendition;
+    out += controls_.clear_to_line_end;
+    for (int c = column; c < screen_columns; ++c) state_.cells[index_of(row, c)] = {U' ', rendition};
+    return true;
+}
+
+// Cleared in the background most of the frame has, where erasing paints it, so that those
+// cells need no writing at all.
+std::string ScreenWriter::clear_for(const Frame& frame) {
+    std::string out = controls_.reset_attributes;
+    state_.rendition = Rendition{};
+    Rendition cleared{};
+    const bool fills = controls_.erases_with_background && colours_ != ColourSupport::none &&
+                       terminal_rows_ == screen_rows && terminal_columns_ == screen_columns;
+    if (fills) {
+        std::array<int, colour_count> uses{};
+        for (const TerminalCell& cell : frame) ++uses[static_cast<std::size_t>(cell.background)];
+        const auto most = std::max_element(uses.begin(), uses.end()) - uses.begin();
+        const auto background = static_cast<Colour>(most);
+        const auto first = std::find_if(frame.begin(), frame.end(), [&](const TerminalCell& c) {
+            return c.background == background;
+        });
+        cleared = wanted(*first).rendition;
+        cleared.bold = false;
+        out += rendition_change(state_.rendition, cleared);
+        state_.rendition = cleared;
+    }
+    out += controls_.clear_screen;
+    state_.cells.fill({U' ', cleared});
+    state_.valid = true;
+    state_.cursor_row = 0;
+    state_.cursor_column = 0;
+    return out;
+}
+
+void ScreenWriter::place_cursor(std::string& out, std::optional<CursorSpot> cursor,
+                                const Frame& frame) {
+    if (!cursor) {
+        if (state_.cursor_visible != false) out += controls_.hide_cursor;
+        state_.cursor_visible = false;
+        return;
+    }
+    const int row = std::clamp(cursor->row, 1, screen_rows) - 1;
+    const int column = std::clamp(cursor->column, 1, screen_columns) - 1;
+    move_cursor(out, row, column, frame);
+    if (state_.cursor_visible != true) out += controls_.show_cursor;
+    state_.cursor_visible = true;
+}
+
+void ScreenWriter::draw_in_order(std::string& out, const Frame& frame,
+                                 const std::vector<int>& order) {
+    for (const int index : order) {
+        const int row = index / screen_columns;
+        const int column = index % screen_columns;
+        const Wanted cell = wanted(frame[static_cast<std::size_t>(index)]);
+        // An earlier erase to the end of the row may have seen to it already.
+        if (looks_same(state_.cells[static_cast<std::size_t>(index)], cell)) continue;
+        if (clears_rest_of_row(out, row, column, frame)) continue;
+        move_cursor(out, row, column, frame);
+        draw_cell(out, row, column, cell);
+    }
+}
+
+// The changed cells by colours: all those of one rendition, top to bottom, before those of
+// the next, so that a screen of columns in two colours changes colour twice rather than twice
+// a row. A blank goes with the text it stands beside in the row, which it then extends.
+std::vector<int> ScreenWriter::grouped_order(const Frame& frame,
+                                             const std::vector<int>& changed) const {
+    std::array<bool, screen_rows * screen_columns> is_changed{};
+    for (const int index : changed) is_changed[static_cast<std::size_t>(index)] = true;
+    const auto coloured_neighbour = [&](int index, int step) -> std::optional<Rendition> {
+        const Wanted blank = wanted(frame[static_cast<std::size_t>(index)]);
+        const int row = index / screen_columns;
+        for (int i = index + step; i >= 0 && i < screen_rows * screen_columns &&
+                                   i / screen_columns == row;
+             i += step) {
+            if (!is_changed[static_cast<std::size_t>(i)]) continue;
+            const Wanted cell = wanted(frame[static_cast<std::size_t>(i)]);
+            if (cell.any_foreground) continue;
+            if (cell.rendition.background == blank.rendition.background &&
+                cell.rendition.reverse == blank.rendition.reverse) {
+                return cell.rendition;
+            }
+            return std::nullopt;
+        }
+        return std::nullopt;
+    };
+
+    struct Group {
+        Rendition rendition;
+        bool blanks_alone;
+        bool operator==(const Group&) const = default;
+    };
+    std::vector<Group> groups;
+    std::vector<std::size_t> group_of;
+    group_of.reserve(changed.size());
+    for (const int index : changed) {
+        const Wanted cell = wanted(frame[static_cast<std::size_t>(index)]);
+        Group group{cell.rendition, false};
+        if (cell.any_foreground) {
+            if (auto beside = coloured_neighbour(index, -1)) {
+                group.rendition = *beside;
+            } else if (auto after = coloured_neighbour(index, 1)) {
+                group.rendition = *after;
+            } else {
+                group = {Rendition{-1, cell.rendition.background, false, cell.rendition.reverse},
+                         true};
+            }
+        }
+        auto found = std::find(groups.begin(), groups.end(), group);
+        if (found == groups.end()) found = groups.insert(groups.end(), group);
+        group_of.push_back(static_cast<std::size_t>(found - groups.begin()));
+    }
+    std::vector<int> order;
+    order.reserve(changed.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (group_of[i] == g) order.push_back(changed[i]);
+        }
+    }
+    return order;
+}
+
+// Both orders are written out and the shorter kept: row by row wins where colours run along
+// the rows, by colours where they run down the screen in columns.
+std::string ScreenWriter::draw(const Frame& frame, std::optional<CursorSpot> cursor) {
+    std::string out;
+    if (!state_.valid) out += clear_for(frame);
+    std::vector<int> changed;
+    for (int row = 0; row < screen_rows; ++row) {
+        for (int column = 0; column < screen_columns; ++column) {
+            const std::size_t index = index_of(row, column);
+            if (!looks_same(state_.cells[index], wanted(frame[index])) &&
+                cell_is_writable(row, column)) {
+                changed.push_back(static_cast<int>(index));
+            }
+        }
+    }
+    const TerminalState before = state_;
+    std::string by_rows;
+    draw_in_order(by_rows, frame, changed);
+    place_cursor(by_rows, cursor, frame);
+    if (changed.size() < 2) return out + by_rows;
+
+    TerminalState after_rows = state_;
+    state_ = before;
+    std::string by_colours;
+    draw_in_order(by_colours, frame, grouped_order(frame, changed));
+    place_cursor(by_colours, cursor, frame);
+    if (by_colours.size() < by_rows.size()) return out + by_colours;
+    state_ = after_rows;
+    return out + by_rows;
+}
+
+std::string ScreenWriter::draw_message(const std::vector<std::string>& lines) {
+    std::string out = controls_.reset_attributes + controls_.clear_screen;
+    const int count = static_cast<int>(lines.size());
+    const int top = std::max(0, (terminal_rows_ - count) / 2);
+    for (int i = 0; i < count && top + i < terminal_rows_; ++i) {
+        const int row = top + i;
+        std::string text = lines[static_cast<std::size_t>(i)].substr(
+            0, static_cast<std::size_t>(std::max(0, terminal_columns_)));
+        const int left = std::max(0, (terminal_columns_ - static_cast<int>(text.size())) / 2);
+        if (!cell_is_writable(row, left + static_cast<int>(text.size()) - 1)) text.pop_back();
+        if (text.empty()) continue;
+        out += controls_.move_to(row, left) + text;
+    }
+    if (state_.cursor_visible != false) out += controls_.hide_cursor;
+    state_.cursor_visible = false;
+    state_.rendition = Rendition{};
+    state_.valid = false;
+    state_.cursor_row = -1;
+    state_.cursor_column = -1;
+    return out;
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,336 @@
+// The screen writer's bytes, played into a small terminal: after every update the terminal
+// must show each cell's glyph and colours, under every colour support, with few or many of
+// the usual controls; and the bytes themselves where their length is the point.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/terminal/screen_writer.hpp"
+#include "console/terminal/terminal_colours.hpp"
+#include "console/terminal/terminfo.hpp"
+#include "small_terminal.hpp"
+
+namespace quelvandor {
+namespace {
+
+using testing::SmallTerminal;
+using testing::TerminalPicture;
+
+std::string formatted(const char* form, int a, int b = 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, form, a, b);
+    return text;
+}
+
+// The controls of xterm, with colours as a terminal of `colours` sets them.
+TerminalControls xterm_controls(ColourSupport colours) {
+    TerminalControls c;
+    c.clear_screen = "\x1b[H\x1b[2J";
+    c.reset_attributes = "\x1b(B\x1b[m";
+    c.hide_cursor = "\x1b[?25l";
+    c.show_cursor = "\x1b[?12l\x1b[?25h";
+    c.carriage_return = "\r";
+    c.cursor_down = "\n";
+    c.cursor_right = "\x1b[C";
+    c.cursor_left = "\b";
+    c.cursor_home = "\x1b[H";
+    c.clear_to_line_end = "\x1b[K";
+    c.bold = "\x1b[1m";
+    c.reverse = "\x1b[7m";
+    c.erases_with_background = true;
+    c.wraps_at_margin = true;
+    c.defers_wrap = true;
+    c.move_to = [](int row, int column) { return formatted("\x1b[%d;%dH", row + 1, column + 1); };
+    c.move_to_column = [](int column) { return formatted("\x1b[%dG", column + 1); };
+    c.move_to_row = [](int row) { return formatted("\x1b[%dd", row + 1); };
+    c.move_right = [](int count) { return formatted("\x1b[%dC", count); };
+    c.move_left = [](int count) { return formatted("\x1b[%dD", count); };
+    const auto set = [colours](int base) {
+        return [colours, base](int n) {
+            switch (colours) {
+                case ColourSupport::direct: {
+                    char text[40];
+                    std::snprintf(text, sizeof text, "\x1b[%d:2::%d:%d:%dm", base + 8, n >> 16,
+                                  n >> 8 & 0xFF, n & 0xFF);
+                    return std::string(text);
+                }
+                case ColourSupport::palette_256: return formatted("\x1b[%d;5;%dm", base + 8, n);
+                case ColourSupport::sixteen:
+                    return n < 8 ? formatted("\x1b[%dm", base + n)
+                                 : formatted("\x1b[%dm", base + 60 + n - 8);
+                default: return formatted("\x1b[%dm", base + n);
+            }
+        };
+    };
+    if (colours != ColourSupport::none) {
+        c.set_foreground = set(30);
+        c.set_background = set(40);
+    }
+    return c;
+}
+
+// Only what a full-screen terminal cannot do without: no relative movement, no erasing of
+// part of a row.
+TerminalControls bare_controls(ColourSupport colours) {
+    const TerminalControls full = xterm_controls(colours);
+    TerminalControls c;
+    c.clear_screen = full.clear_screen;
+    c.reset_attributes = "\x1b[0m";
+    c.hide_cursor = full.hide_cursor;
+    c.show_cursor = full.show_cursor;
+    c.bold = full.bold;
+    c.reverse = full.reverse;
+    c.move_to = full.move_to;
+    c.set_foreground = full.set_foreground;
+    c.set_background = full.set_background;
+    return c;
+}
+
+// What a cell must look like on a terminal of `colours`: a blank shows its background only.
+struct Look {
+    char32_t glyph;
+    int foreground;
+    int background;
+    bool bold;
+    bool reverse;
+};
+
+Look expected_look(const TerminalCell& cell, ColourSupport colours) {
+    if (colours == ColourSupport::none) {
+        return {cell.glyph, -1, -1, is_light(cell.foreground), cell.background != Colour::black};
+    }
+    return {cell.glyph, terminal_colour(cell.foreground, colours),
+            terminal_colour(cell.background, colours), needs_bold(cell.foreground, colours),
+            false};
+}
+
+bool looks_alike(const Look& wanted, const TerminalPicture& seen) {
+    if (wanted.glyph != seen.glyph || wanted.background != seen.background ||
+        wanted.reverse != seen.reverse) {
+        return false;
+    }
+    const bool blank = wanted.glyph == U' ' && !wanted.reverse;
+    return blank || (wanted.foreground == seen.foreground && wanted.bold == seen.bold);
+}
+
+// The first cell that the terminal shows otherwise than `frame` asks, described; empty when
+// all agree. `skip_last_cell`: the bottom right cell of a terminal that cannot write it.
+std::string first_difference(const SmallTerminal& terminal, const Frame& frame,
+                             ColourSupport colours, bool skip_last_cell = false) {
+    for (int row = 0; row < screen_rows; ++row) {
+        for (int column = 0; column < screen_columns; ++column) {
+            if (skip_last_cell && row == screen_rows - 1 && column == screen_columns - 1) continue;
+            const TerminalCell& cell = frame[static_cast<std::size_t>(row * screen_columns + column)];
+            const TerminalPicture& seen = terminal.at(row, column);
+            if (!looks_alike(expected_look(cell, colours), seen)) {
+                return "cell " + std::to_string(row + 1) + "," + std::to_string(column + 1) +
+                       ": wanted U+" + std::to_string(static_cast<int>(cell.glyph)) + " in " +
+                       std::to_string(colour_number(cell.foreground)) + " on " +
+                       std::to_string(colour_number(cell.background)) + ", shown U+" +
+                       std::to_string(static_cast<int>(seen.glyph)) + " fg " +
+                       std::to_string(seen.foreground) + " bg " + std::to_string(seen.background) +
+                       (seen.bold ? " bold" : "") + (seen.reverse ? " reverse" : "");
+            }
+        }
+    }
+    return {};
+}
+
+Frame blank_frame(Colour background = Colour::black) {
+    Frame frame;
+    frame.fill({U' ', Colour::white, background});
+    return frame;
+}
+
+void put_text(Frame& frame, int row, int column, std::u32string_view text, Colour foreground,
+              Colour background = Colour::black) {
+    for (const char32_t glyph : text) {
+        frame[static_cast<std::size_t>((row - 1) * screen_columns + column - 1)] = {
+            glyph, foreground, background};
+        ++column;
+    }
+}
+
+// A screen changed as the program's screens change: texts written over, cleared, lines drawn,
+// now and then a new background for everything.
+Frame changed_frame(const Frame& from, std::mt19937& random) {
+    Frame frame = from;
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    static constexpr Colour foregrounds[] = {Colour::brown,  Colour::green,  Colour::cyan,
+                                             Colour::yellow, Colour::grey,   Colour::bright_white,
+                                             Colour::white,  Colour::light_red};
+    static constexpr char32_t glyphs[] = {U'a', U'Z', U'7', U'#', U' ', U' ', U'─', U'║', U'┼', U'·'};
+    if (pick(0, 9) == 0) {
+        const Colour background = pick(0, 1) == 0 ? Colour::black : Colour::blue;
+        for (TerminalCell& cell : frame) cell.background = background;
+    }
+    for (int change = pick(1, 12); change > 0; --change) {
+        const int row = pick(1, screen_rows);
+        int column = pick(1, screen_columns);
+        const int length = pick(1, 30);
+        const Colour foreground = foregrounds[pick(0, 7)];
+        const bool blanking = pick(0, 3) == 0;
+        const Colour background =
+            pick(0, 7) == 0 ? Colour::red : frame[static_cast<std::size_t>((row - 1) * screen_columns)].background;
+        for (int i = 0; i < length && column <= screen_columns; ++i, ++column) {
+            const char32_t glyph = blanking ? U' ' : glyphs[pick(0, 9)];
+            frame[static_cast<std::size_t>((row - 1) * screen_columns + column - 1)] = {
+                glyph, foreground, background};
+        }
+    }
+    return frame;
+}
+
+struct TerminalSetup {
+    const char* name;
+    ColourSupport colours;
+    bool bare;
+    bool wraps_at_once;
+    int rows;
+    int columns;
+};
+
+TEST(ScreenWriter, EveryUpdateShowsTheFrameExactly) {
+    const ColourSupport supports[] = {ColourSupport::none, ColourSupport::eight,
+                                      ColourSupport::sixteen, ColourSupport::palette_256,
+                                      ColourSupport::direct};
+    std::vector<TerminalSetup> setups;
+    for (const ColourSupport colours : supports) {
+        setups.push_back({"xterm 80 x 25", colours, false, false, 25, 80});
+        setups.push_back({"xterm 100 x 30", colours, false, false, 30, 100});
+        setups.push_back({"bare 80 x 25", colours, true, false, 25, 80});
+        setups.push_back({"wrapping at once 80 x 25", colours, false, true, 25, 80});
+        setups.push_back({"bare, wrapping at once", colours, true, true, 25, 80});
+    }
+    for (const TerminalSetup& setup : setups) {
+        TerminalControls controls =
+            setup.bare ? bare_controls(setup.colours) : xterm_controls(setup.colours);
+        controls.defers_wrap = !setup.wraps_at_once;
+        ScreenWriter writer(controls, setup.colours);
+        writer.set_terminal_size(setup.rows, setup.columns);
+        SmallTerminal terminal(setup.rows, setup.columns, !setup.wraps_at_once);
+        std::mt19937 random(7);
+        Frame frame = blank_frame();
+        for (int step = 0; step < 60; ++step) {
+            frame = changed_frame(frame, random);
+            std::optional<CursorSpot> cursor;
+            if (step % 3 == 0) cursor = CursorSpot{1 + step % 25, 1 + (step * 7) % 81};
+            if (step == 30) writer.forget();
+            terminal.take(writer.draw(frame, cursor));
+            const std::string where = std::string(setup.name) + ", colour support " +
+                                      std::to_string(static_cast<int>(setup.colours)) +
+                                      ", step " + std::to_string(step);
+            ASSERT_EQ(first_difference(terminal, frame, setup.colours, setup.wraps_at_once), "")
+                << where;
+            ASSERT_EQ(terminal.scrolled(), 0) << where;
+            ASSERT_TRUE(terminal.not_understood().empty())
+                << where << ": " << terminal.not_understood().front();
+            ASSERT_EQ(terminal.cursor_visible(), cursor.has_value()) << where;
+            if (cursor) {
+                EXPECT_EQ(terminal.cursor_row(), cursor->row - 1) << where;
+                EXPECT_EQ(terminal.cursor_column(), std::min(cursor->column, 80) - 1) << where;
+            }
+        }
+    }
+}
+
+// The descriptions the machine has of terminals the program meets, read as the program reads
+// them, drive the same updates.
+TEST(ScreenWriter, DrawsWithTheStringsOfRealTerminalDescriptions) {
+    const char* found_term = std::getenv("TERM");
+    const std::string saved = found_term ? found_term : "";
+    for (const char* name : {"xterm-256color", "xterm", "tmux-256color", "linux"}) {
+        setenv("TERM", name, 1);
+        if (!load_terminal_description()) {
+            std::printf("no description of %s here\n", name);
+            continue;
+        }
+        const ColourSupport colours = colour_support_of(terminal_colour_count(), true);
+        const TerminalControls controls = terminal_controls();
+        ScreenWriter writer(controls, colours);
+        SmallTerminal terminal(25, 80, controls.defers_wrap);
+        std::mt19937 random(11);
+        Frame frame = blank_frame();
+        for (int step = 0; step < 40; ++step) {
+            frame = changed_frame(frame, random);
+            terminal.take(writer.draw(frame, std::nullopt));
+            ASSERT_EQ(first_difference(terminal, frame, colours), "") << name << ", step " << step;
+            ASSERT_TRUE(terminal.not_understood().empty())
+                << name << ": " << terminal.not_understood().front();
+            ASSERT_EQ(terminal.scrolled(), 0) << name;
+        }
+    }
+    if (found_term) {
+        setenv("TERM", saved.c_str(), 1);
+    } else {
+        unsetenv("TERM");
+    }
+}
+
+// A writer that has drawn `first` on an 80 x 25 xterm and left the cursor at the top left;
+// `update` draws with the cursor hidden and gives the bytes before the hiding.
+struct DrawnScreen {
+    explicit DrawnScreen(const Frame& first, ColourSupport colours = ColourSupport::palette_256)
+        : writer(xterm_controls(colours), colours) {
+        terminal.take(writer.draw(first, CursorSpot{1, 1}));
+    }
+    std::string update(const Frame& next) {
+        std::string bytes = writer.draw(next, std::nullopt);
+        terminal.take(bytes);
+        const std::string hiding = "\x1b[?25l";
+        if (bytes.ends_with(hiding)) bytes.resize(bytes.size() - hiding.size());
+        return bytes;
+    }
+    ScreenWriter writer;
+    SmallTerminal terminal{25, 80};
+};
+
+TEST(ScreenWriter, WritesNothingForAChangeNoOneCanSee) {
+    Frame first = blank_frame();
+    put_text(first, 3, 1, U"a b", Colour::brown);
+    DrawnScreen screen(first);
+    screen.update(first);
+    Frame next = first;
+    next[2 * screen_columns + 1].foreground = Colour::yellow;  // the blank between a and b
+    next[0].foreground = Colour::cyan;
+    EXPECT_EQ(screen.update(next), "");
+    EXPECT_EQ(screen.update(first), "");
+}
+
+TEST(ScreenWriter, ReachesEachChangeByItsShortestWay) {
+    Frame first = blank_frame();
+    put_text(first, 5, 1, U"abcdefghij", Colour::brown);
+    put_text(first, 6, 1, U"abcdefghij", Colour::brown);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> changed;  // row, column of cells turned into 'X'
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"far away: the full address", {{20, 40}}, "\x1b[20;40HX"},
+        {"down by line feeds, the unchanged cells on the way written again", {{5, 2}, {5, 5}},
+         "\n\n\n\naXcdX"},
+        {"further along the row", {{5, 1}, {5, 30}}, "\n\n\n\nX\x1b[28CX"},
+        {"the row below, further left", {{5, 8}, {6, 3}}, "\x1b[5;8HX\r\nabX"},
+        {"the start of the row below", {{5, 8}, {6, 1}}, "\x1b[5;8HX\r\nX"},
+        {"next to each other", {{6, 4}, {6, 5}}, "\x1b[6;4HXX"},
+        {"one cell on", {{1, 2}}, " X"},
+    };
+    for (const Case& c : cases) {
+        DrawnScreen screen(first);
+        Frame next = first;
+        for (const auto& [row, column] : c.changed) put_text(next, row, column, U"X", Colour::brown);
+        EXPECT_EQ(screen.update(next), c.bytes) << c.what;
+        EXPECT_EQ(first_difference(screen.terminal, next, ColourSupport::palette_256), "");
+    }
+}
+
+}  // namespace
+}  // namespace quelvandor
