@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "screens/month/month_view.hpp"
+
 namespace quelvandor {
 
 void show_title(Console& console) {
@@ -63,15 +65,24 @@ Place show_main_menu(App& app) {
 
 namespace {
 
+Place show_month_view(App& app) {
+    switch (month_view_loop(app.console, app.state)) {
+        case MonthViewExit::main_menu: return Place::main_menu;
+        case MonthViewExit::day_entry: return Place::day_entry;
+        case MonthViewExit::end: break;
+    }
+    return Place::end;
+}
+
 Place show(Place place, App& app) {
     switch (place) {
         case Place::start_prompt: return ask_start_rule(app);
         case Place::restart: return restart_program(app);
         case Place::main_menu: return show_main_menu(app);
+        case Place::month_view: return show_month_view(app);
         // The four screens come with their own dialogues; until then each choice
         // comes back to the menu.
         case Place::month_entry:
-        case Place::month_view:
         case Place::day_entry:
         case Place::date_entry:
         case Place::day_analysis:
