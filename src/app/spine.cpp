@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "app/date_entry.hpp"
+#include "app/year_start.hpp"
+#include "screens/day/day_analysis.hpp"
 #include "screens/month/month_view.hpp"
 
 namespace quelvandor {
@@ -28,7 +31,10 @@ Place ask_start_rule(App& app) {
         const double answer = console.read_number(
             "Press enter for standard start date (Sahagun) or 1 for choices ", QuestionMark::no);
         if (answer == 0) return Place::main_menu;
-        if (answer == 1) return Place::main_menu;  // the choice of rules comes with its dialogue
+        if (answer == 1) {
+            choose_year_start(console, app.state);
+            return Place::main_menu;
+        }
     }
 }
 
@@ -65,11 +71,21 @@ Place show_main_menu(App& app) {
 
 namespace {
 
-Place show_month_view(App& app) {
+Place month_view_place(App& app) {
     switch (month_view_loop(app.console, app.state)) {
         case MonthViewExit::main_menu: return Place::main_menu;
         case MonthViewExit::day_entry: return Place::day_entry;
         case MonthViewExit::end: break;
+    }
+    return Place::end;
+}
+
+Place day_analysis_place(App& app) {
+    switch (day_analysis_loop(app.console, app.state)) {
+        case DayAnalysisExit::restart: return Place::restart;
+        case DayAnalysisExit::main_menu: return Place::main_menu;
+        case DayAnalysisExit::month_view: return Place::month_view;
+        case DayAnalysisExit::end: break;
     }
     return Place::end;
 }
@@ -79,13 +95,19 @@ Place show(Place place, App& app) {
         case Place::start_prompt: return ask_start_rule(app);
         case Place::restart: return restart_program(app);
         case Place::main_menu: return show_main_menu(app);
-        case Place::month_view: return show_month_view(app);
-        // The four screens come with their own dialogues; until then each choice
-        // comes back to the menu.
         case Place::month_entry:
+            enter_month(app.console, app.state);
+            return Place::month_view;
+        case Place::month_view: return month_view_place(app);
         case Place::day_entry:
+            enter_day(app.console, app.state);
+            return Place::day_analysis;
         case Place::date_entry:
-        case Place::day_analysis:
+            enter_date(app.console, app.state);
+            return Place::day_analysis;
+        case Place::day_analysis: return day_analysis_place(app);
+        // The remaining screens come with their own dialogues; until then each choice comes
+        // back to the menu.
         case Place::week_browser:
         case Place::hours: return Place::main_menu;
         case Place::end: break;

@@ -18,9 +18,10 @@ void ScriptedBackend::type_lines(std::initializer_list<std::string_view> lines) 
 
 void ScriptedBackend::press(Key key) { keys_.push_back(std::move(key)); }
 
-void ScriptedBackend::present(const ScreenModel&, bool show_cursor) {
+void ScriptedBackend::present(const ScreenModel& screen, bool show_cursor) {
     ++presents_;
     cursor_shown_ = show_cursor;
+    if (watcher_) watcher_(screen);
 }
 
 std::optional<Key> ScriptedBackend::next_key(KeyWait wait) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ public:
     void type_lines(std::initializer_list<std::string_view> lines);
     void press(Key key);
     void set_today(std::string today) { today_ = std::move(today); }
+    // Called with each screen as it is presented, so a test can check every screen a long
+    // script goes through.
+    void on_present(std::function<void(const ScreenModel&)> watcher) {
+        watcher_ = std::move(watcher);
+    }
 
     std::size_t keys_left() const noexcept { return keys_.size(); }
     int presents() const noexcept { return presents_; }
@@ -37,6 +43,7 @@ public:
 private:
     std::deque<Key> keys_;
     std::string today_;
+    std::function<void(const ScreenModel&)> watcher_;
     int presents_ = 0;
     bool cursor_shown_ = false;
     bool exited_ = false;

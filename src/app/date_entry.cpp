@@ -1,0 +1,115 @@
+// The date dialogue. Every prompt offers the field's value as it stands: an empty line (0) or a
+// negative answer keeps it, a whole answer above 0 replaces it, and a positive fraction is
+// refused and asked again at the same prompt, so no screen ever works on a fractional date.
+#include "app/date_entry.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "calendar/gregorian.hpp"
+#include "calendar/solar_year.hpp"
+#include "screens/range_messages.hpp"
+
+namespace quelvandor {
+namespace {
+
+// What an answer does to the field it is asked for.
+enum class Answer { keep, replace, refuse };
+
+Answer judge(double answer) {
+    if (!(answer > 0)) return Answer::keep;
+    return answer == std::floor(answer) ? Answer::replace : Answer::refuse;
+}
+
+// Asks `prompt` until the answer is not a fraction; gives the field's new value, which is the
+// old one when the answer keeps it. Values beyond `largest` come back as `largest` + 1 so that
+// they stay refusable without overflowing an int.
+int ask_whole(Console& console, std::string_view prompt, int field, int largest) {
+    for (;;) {
+        const double answer = console.read_number(prompt, QuestionMark::yes);
+        switch (judge(answer)) {
+            case Answer::keep: return field;
+            case Answer::replace: return answer > largest ? largest + 1 : static_cast<int>(answer);
+            case Answer::refuse: break;
+        }
+    }
+}
+
+// The number formed by `length` characters of the current date from `first`, 0 when there are
+// none to read.
+int date_field(std::string_view today, std::size_t first, std::size_t length) {
+    if (today.size() < first + length) return 0;
+    int value = 0;
+    const char* begin = today.data() + first;
+    std::from_chars(begin, begin + length, value);
+    return value;
+}
+
+void write_header(Console& console, CalendarState& state) {
+    console.write_line();
+    console.write_line("use enter for current computer calendar values");
+    console.write_line();
+    // The current date reads mm-dd-yyyy.
+    const std::string today = console.today_text();
+    state.year = date_field(today, today.size() >= 4 ? today.size() - 4 : 0, 4);
+    state.month = date_field(today, 0, 2);
+    state.day = date_field(today, 3, 2);
+}
+
+void enter_year(Console& console, CalendarState& state) {
+    // A refused year is the default of the next prompt; it is held here so that the state
+    // only ever holds a supported year.
+    int year = state.year;
+    for (;;) {
+        console.write_line();
+        console.write_line();
+        year = ask_whole(console, "year", year, last_supported_year);
+        if (year < first_supported_year) {
+            warn_too_early(console, true);
+        } else if (year > last_supported_year) {
+            warn_too_late(console, true);
+        } else {
+            break;
+        }
+    }
+    state.year = year;
+    state.leap_year = is_leap_year(year);
+}
+
+void enter_month_of_year(Console& console, CalendarState& state) {
+    do {
+        state.month = check_month(ask_whole(console, "month", state.month, 12));
+    } while (state.month < 0);
+    state.day_of_year = month_start(state.month, state.leap_year);
+}
+
+}  // namespace
+
+void enter_date(Console& console, CalendarState& state) {
+    write_header(console, state);
+    enter_year(console, state);
+    enter_month_of_year(console, state);
+    enter_day(console, state);
+}
+
+void enter_month(Console& console, CalendarState& state) {
+    write_header(console, state);
+    enter_year(console, state);
+    enter_month_of_year(console, state);
+    state.day = 1;
+}
+
+void enter_day(Console& console, CalendarState& state) {
+    for (;;) {
+        const int day = ask_whole(console, "day", state.day, 31);
+        // Below 1 only after a refusal left -1 standing.
+        state.day = day < 1 ? day : check_day(day, state.month, state.leap_year);
+        if (state.day >= 1) break;
+    }
+    state.day_of_year = month_start(state.month, state.leap_year) + state.day;
+    place_in_solar_year(state);
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,60 @@
+// The year-start rules: three named correlations and a day the user types.
+#include "app/year_start.hpp"
+
+#include <cmath>
+
+#include "calendar/gregorian.hpp"
+#include "screens/day/day_report.hpp"
+
+namespace quelvandor {
+namespace {
+
+// Offsets of the named rules: the days of a common year before new year's day.
+constexpr int duran_year_start_offset = 59;     // March 1
+constexpr int vaillant_year_start_offset = 42;  // February 12
+
+// The answer as a whole number of [low, high], or `refused` for anything else, fractions
+// included; an empty line gives 0.
+int whole_answer(double answer, int low, int high, int refused) {
+    if (answer != std::floor(answer) || answer < low || answer > high) return refused;
+    return static_cast<int>(answer);
+}
+
+}  // namespace
+
+void choose_year_start(Console& console, CalendarState& state) {
+    for (;;) {
+        console.write_line("year start date: 0=Sahagun (Feb 2)");
+        console.write_line("                 1=Duran (Mar 1)");
+        console.write_line("                 2=Vaillant (Feb 12)");
+        console.write_line("                 3=Custom");
+        switch (whole_answer(console.read_number("choice", QuestionMark::yes), 0, 3, -1)) {
+            case 0: return;
+            case 1: state.year_start_offset = duran_year_start_offset; return;
+            case 2: state.year_start_offset = vaillant_year_start_offset; return;
+            case 3: enter_custom_new_year(console, state); return;
+            default: console.write_line("invalid");
+        }
+    }
+}
+
+void enter_custom_new_year(Console& console, CalendarState& state) {
+    console.write_line("(custom) first day of the year:");
+    // Each answer replaces the field, so an empty line (0) is refused like any other month or
+    // day that does not exist; so is a fraction.
+    do {
+        const double answer = console.read_number("month", QuestionMark::yes);
+        state.month = check_month(whole_answer(answer, 0, 12, refused_entry));
+    } while (state.month < 0);
+    do {
+        const double answer = console.read_number("day", QuestionMark::yes);
+        const int day = whole_answer(answer, 1, 31, refused_entry);
+        // Counted in a common year: February 29 is refused.
+        state.day = day < 1 ? refused_entry : check_day(day, state.month, 0);
+    } while (state.day < 1);
+    state.year_start_offset = month_start(state.month, 0) + state.day - 1;
+    console.write_text("new year's day = ");
+    write_date_line(console, state);
+}
+
+}  // namespace quelvandor

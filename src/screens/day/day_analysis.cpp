@@ -1,0 +1,73 @@
+// The day analysis's key loop.
+#include "screens/day/day_analysis.hpp"
+
+#include "calendar/gregorian.hpp"
+#include "calendar/solar_year.hpp"
+#include "screens/day/day_report.hpp"
+#include "screens/day/day_steps.hpp"
+#include "screens/range_messages.hpp"
+
+namespace quelvandor {
+namespace {
+
+void show_day(Console& console, CalendarState& state) {
+    convert_date(state);
+    write_day_report(console, state);
+    write_ceremony_lines(console, DayNumber{state.number}, DaySign{state.sign});
+    console.locate(25, 1);
+    console.write_text("options: eXit to dos, Restart, Menu, Previous day, Next day, mOnth");
+}
+
+// Moves the working date one day; false when that leaves the supported range, in which case
+// the date stays the one shown and the limit's message is written over the report.
+bool step_day(Console& console, CalendarState& state, bool forward) {
+    const GregorianDate shown{state.year, state.month, state.day};
+    const GregorianDate stepped = forward ? next_day(shown) : previous_day(shown);
+    if (stepped.year < first_supported_year || stepped.year > last_supported_year) {
+        console.locate(18, 10);
+        if (forward) {
+            warn_too_late(console, false);
+        } else {
+            warn_too_early(console, false);
+        }
+        return false;
+    }
+    state.year = stepped.year;
+    state.month = stepped.month;
+    state.day = stepped.day;
+    state.leap_year = is_leap_year(state.year);
+    state.day_of_year = day_of_year(state.month, state.day, state.leap_year);
+    place_in_solar_year(state);
+    return true;
+}
+
+}  // namespace
+
+DayAnalysisExit day_analysis_loop(Console& console, CalendarState& state) {
+    show_day(console, state);
+    for (;;) {
+        const Key key = console.wait_key();
+        if (key.size() != 1) continue;
+        switch (key[0]) {
+            case 'r':
+            case 'R': return DayAnalysisExit::restart;
+            case 'm':
+            case 'M': return DayAnalysisExit::main_menu;
+            case 'o':
+            case 'O': return DayAnalysisExit::month_view;
+            case 'x':
+            case 'X': return DayAnalysisExit::end;
+            case 'n':
+            case 'N':
+            case 'p':
+            case 'P':
+                if (step_day(console, state, key[0] == 'n' || key[0] == 'N')) {
+                    show_day(console, state);
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,80 @@
+// The report of one day: its count, its place in the solar year, its rulers and its ceremony.
+#include "screens/day/day_report.hpp"
+
+#include <string>
+
+#include "calendar/ceremonies.hpp"
+#include "calendar/name_tables.hpp"
+#include "calendar/solar_year.hpp"
+#include "console/number_form.hpp"
+
+namespace quelvandor {
+
+void write_date_line(Console& console, const CalendarState& state) {
+    console.write_text(month_abbreviation(state.month));
+    console.write_number(state.day);
+    console.write_number_line(state.year);
+}
+
+void write_day_report(Console& console, const CalendarState& state) {
+    console.clear_screen();
+    console.write_text("date:  ");
+    write_date_line(console, state);
+    if (state.solar_day == uncounted_solar_day) {
+        console.write_line("leap year day - uncounted");
+        return;
+    }
+
+    const DayNumber number{state.number};
+    const DaySign sign{state.sign};
+    // Row 2: the number's name from column 2, the sign's from column 23.
+    const std::string_view number_name = NameTables::number_names[number];
+    console.write_text(" ");
+    console.write_text(number_name);
+    console.write_spaces(21 - static_cast<int>(number_name.size()));
+    console.write_line(NameTables::sign_names[sign]);
+    // Row 3: the number's last digit in column 3, the sign's meaning under its name.
+    if (state.number < 10) console.write_text(" ");
+    console.write_number(state.number);
+    console.write_spaces(18);
+    console.write_text(NameTables::sign_translations[sign]);
+    console.write_text(" #");
+    console.write_line(format_number(state.sign).substr(1));
+
+    const SolarMonth month = solar_month(state.solar_day);
+    if (month == nemontemi) {
+        console.write_line("the Nemontemi - the five useless days");
+    } else {
+        console.write_text("day");
+        console.write_number(solar_month_day(state.solar_day));
+        console.write_text("in the month of ");
+        console.write_line(NameTables::solar_month_names[month]);
+        console.write_text("honoring ");
+        console.write_line(NameTables::month_patrons[month]);
+    }
+    console.write_line();
+    console.write_text("day ruler - ");
+    console.write_line(NameTables::day_rulers[sign]);
+    console.write_line();
+
+    const DaySign week_sign = week_first_sign(number, sign);
+    console.write_text("week of 1 ");
+    console.write_line(NameTables::sign_names[week_sign]);
+    console.write_text("week ruler - ");
+    console.write_line(NameTables::week_rulers[week_sign]);
+    console.write_line();
+}
+
+void write_ceremony_lines(Console& console, DayNumber number, DaySign sign) {
+    const int index = moveable_ceremony(number, sign);
+    if (index == 0) {
+        console.write_line();
+        console.write_line();
+        return;
+    }
+    console.write_line("day of moveable ceremony ");
+    console.write_text("in honor  of ");
+    console.write_line(NameTables::ceremony_patrons[CeremonyIndex{index}]);
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,20 @@
+// The day analysis's report of the working date, its date line and its ceremony lines.
+#pragma once
+
+#include "calendar/calendar_state.hpp"
+#include "calendar/day_count.hpp"
+#include "console/console.hpp"
+
+namespace quelvandor {
+
+// At the cursor: the month's abbreviation, then day and year in number form, and a line break.
+void write_date_line(Console& console, const CalendarState& state);
+
+// Clears the screen and writes the report of a converted date; leaves the cursor in column 1
+// of the row where the ceremony lines follow.
+void write_day_report(Console& console, const CalendarState& state);
+
+// Two lines naming the moveable ceremony that falls on the day, or two empty lines.
+void write_ceremony_lines(Console& console, DayNumber number, DaySign sign);
+
+}  // namespace quelvandor

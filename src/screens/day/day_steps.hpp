@@ -1,0 +1,39 @@
+// One day forward or back from a Gregorian date, across month and year ends.
+#pragma once
+
+namespace quelvandor {
+
+struct GregorianDate {
+    int year;
+    int month;  // 1..12
+    int day;    // 1..31
+
+    friend constexpr bool operator==(GregorianDate, GregorianDate) noexcept = default;
+};
+
+// Divisibility by 4 alone stands for the leap-year rule: between 1940 and 2099 they agree.
+constexpr int days_in_month(int year, int month) noexcept {
+    if (month == 2) return year % 4 == 0 ? 29 : 28;
+    if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+    return 31;
+}
+
+constexpr GregorianDate next_day(GregorianDate d) noexcept {
+    if (d.day < days_in_month(d.year, d.month)) return {d.year, d.month, d.day + 1};
+    if (d.month < 12) return {d.year, d.month + 1, 1};
+    return {d.year + 1, 1, 1};
+}
+
+constexpr GregorianDate previous_day(GregorianDate d) noexcept {
+    if (d.day > 1) return {d.year, d.month, d.day - 1};
+    if (d.month > 1) return {d.year, d.month - 1, days_in_month(d.year, d.month - 1)};
+    return {d.year - 1, 12, 31};
+}
+
+static_assert(next_day({1996, 2, 28}) == GregorianDate{1996, 2, 29});
+static_assert(next_day({1997, 2, 28}) == GregorianDate{1997, 3, 1});
+static_assert(next_day({1999, 12, 31}) == GregorianDate{2000, 1, 1});
+static_assert(previous_day({2000, 3, 1}) == GregorianDate{2000, 2, 29});
+static_assert(previous_day({1940, 1, 1}) == GregorianDate{1939, 12, 31});
+
+}  // namespace quelvandor
