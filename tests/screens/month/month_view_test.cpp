@@ -302,6 +302,36 @@ TEST(MonthView, MenuAndExitKeys) {
     }
 }
 
+// Each key that leads away, from the loop itself: where it leads, the brown it leaves, and for
+// the day key the state the day prompt starts from.
+TEST(MonthView, EachWayOutLeavesBrown) {
+    struct Case {
+        std::string keys;
+        MonthViewExit exit;
+    };
+    for (const Case& c : {Case{"m", MonthViewExit::main_menu}, Case{"X", MonthViewExit::end},
+                          Case{"d", MonthViewExit::day_entry}, Case{"pD", MonthViewExit::day_entry},
+                          Case{"nnM", MonthViewExit::main_menu}}) {
+        ScriptedBackend keys;
+        keys.type(c.keys);
+        Console console{keys};
+        CalendarState state;
+        state.year_start_offset = standard_year_start_offset;
+        state.year = 1940;
+        state.month = 3;
+        EXPECT_EQ(month_view_loop(console, state), c.exit) << c.keys;
+        EXPECT_EQ(console.screen().foreground(), Colour::brown) << c.keys;
+        EXPECT_EQ(keys.keys_left(), 0u) << c.keys;
+        if (c.exit != MonthViewExit::day_entry) continue;
+        EXPECT_EQ(state.month, c.keys == "d" ? 3 : 2) << c.keys;
+        EXPECT_EQ(state.day, 1) << c.keys;
+        EXPECT_EQ(state.leap_year, 1) << c.keys;
+        EXPECT_EQ(state.day_of_year, state.month == 3 ? 60 : 31) << c.keys;
+        EXPECT_EQ(console.cursor_row(), 23) << c.keys;
+        EXPECT_EQ(console.cursor_column(), 1) << c.keys;
+    }
+}
+
 // Under Vaillant's rule (new year's day on February 12) the uncounted day of 1997 is the 11th,
 // inside the month: it shows "leap day", and the 12th opens Atlcoualco with its own count.
 TEST(MonthView, February1997UnderVaillantsRule) {
