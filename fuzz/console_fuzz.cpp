@@ -28,13 +28,13 @@ void check_cursor(const ScreenModel& screen) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    // Terminal bytes decode into keys, consuming at least one byte each time.
-    std::string pending = bytes;
-    while (!pending.empty()) {
-        const std::size_t before = pending.size();
-        const auto key = take_key(pending, InputComplete::yes);
-        check(key.has_value() && pending.size() < before);
-    }
+    // Terminal bytes decode into keys, at least one byte each, and a pause ends any sequence.
+    KeyDecoder decoder;
+    decoder.add(bytes);
+    std::size_t key_count = 0;
+    while (decoder.next()) check(++key_count <= size);
+    decoder.end_pause();
+    check(!decoder.awaits_more());
 
     // The same bytes as keys at a prompt, and as drawing commands.
     ScriptedBackend keys;

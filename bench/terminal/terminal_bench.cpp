@@ -22,11 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_state.hpp"
-#include "console/cell_view.hpp"
-#include "console/console.hpp"
-#include "console/scripted_backend.hpp"
-#include "screens/month/month_view.hpp"
+#include "changed_cells.hpp"
 
 namespace {
 
@@ -431,60 +427,62 @@ std::optional<Options> parse_options(int argc, char** argv) {
     return options;
 }
 
-// The month calendar: reached through the menu (choice 1, a year, a month), then stepped on
-// with N. Each step draws a whole new month; the terminal should get little more than the
-// cells that look different, so the cells are counted by drawing both months into the screen
-// model and comparing what each cell shows on a character terminal.
-constexpr std::string_view month_options_text =
-    "options: eXit to dos, Menu, Previous month, Next month, Day analysis";
-constexpr int month_steps = 12;  // February 1997 to February 1998
-constexpr double month_bytes_per_cell_goal = 2.5;
-constexpr double month_step_goal_ms = 2.0;
-
-// Whether two cells look alike: a blank without lines shows only the background, whatever
-// foreground colour it was written in.
-bool look_alike(const quelvandor::CellView& a, const quelvandor::CellView& b) {
-    const auto bare = [](const quelvandor::CellView& v) {
-        return v.character == ' ' && !v.arms.any() && !v.dot;
-    };
-    if (bare(a) && bare(b)) return a.background == b.background;
-    return a == b;
+// Watches the program for `duration` without sending a key and prints the CPU it took; true
+// when it took none.
+bool report_idle(ProgramInTerminal& program, Clock::duration duration) {
+    const std::size_t output_before_idle = program.output().size();
+    const auto ticks_before = cpu_ticks(program.pid());
+    const auto nanoseconds_before = on_cpu_nanoseconds(program.pid());
+    program.read_throughout(duration);
+    const auto ticks_after = cpu_ticks(program.pid());
+    const auto nanoseconds_after = on_cpu_nanoseconds(program.pid());
+    const std::size_t idle_bytes = program.output().size() - output_before_idle;
+    if (!ticks_before || !ticks_after) {
+        std::printf("cannot read /proc/%d/stat\n", static_cast<int>(program.pid()));
+        return false;
+    }
+    const long ticks_per_second = sysconf(_SC_CLK_TCK);
+    const long long idle_ticks = *ticks_after - *ticks_before;
+    const double idle_cpu_ms =
+        static_cast<double>(idle_ticks) * 1000.0 / static_cast<double>(ticks_per_second);
+    std::printf("%.0f ms utime+stime", idle_cpu_ms);
+    if (nanoseconds_before && nanoseconds_after) {
+        std::printf(" (%.3f ms on a CPU by schedstat)",
+                    static_cast<double>(*nanoseconds_after - *nanoseconds_before) / 1e6);
+    }
+    const bool met = idle_ticks == 0;
+    std::printf(", %zu bytes written  [goal 0: %s]\n", idle_bytes, verdict(met));
+    return met;
 }
 
-// Cells that look different once `to` is drawn over `from` (standard year-start rule).
-int cells_changed_by_step(int from_year, int from_month, int to_year, int to_month) {
-    quelvandor::ScriptedBackend keys;
-    quelvandor::Console console{keys};
-    console.set_color(quelvandor::Colour::brown);  // as every screen before it leaves it
-    quelvandor::CalendarState state;
-    state.year_start_offset = quelvandor::standard_year_start_offset;
-    state.year = from_year;
-    state.month = from_month;
-    quelvandor::show_month(console, state);
-    std::vector<quelvandor::CellView> before;
-    for (int row = 1; row <= terminal_rows; ++row) {
-        for (int column = 1; column <= terminal_columns; ++column) {
-            before.push_back(quelvandor::view_cell(console.screen(), row, column));
-        }
-    }
-    state.year = to_year;
-    state.month = to_month;
-    quelvandor::show_month(console, state);
-    int changed = 0;
-    std::size_t i = 0;
-    for (int row = 1; row <= terminal_rows; ++row) {
-        for (int column = 1; column <= terminal_columns; ++column) {
-            const quelvandor::CellView now = quelvandor::view_cell(console.screen(), row, column);
-            changed += !look_alike(now, before[i++]);
-        }
-    }
-    return changed;
-}
+// A screen stepped with one key, as the day analysis is with N: the keys that open it from
+// the start prompt, the text its options line on row 25 starts with, and the step.
+struct ScreenSteps {
+    std::string_view name;
+    std::string_view opening_keys;
+    std::string_view ready_text;
+    char step_key;
+    std::string_view step_name;
+    double step_goal_ms;
+};
+
+const ScreenSteps stepped_screens[] = {
+    {"day analysis", "\r2\r2024\r6\r15\r", "options: eXit to dos, Restart", 'n',
+     "N (the next day)", 1.0},
+    // Row 25 holds only this line, from column 28.
+    {"week browser", "\r3\r", "                           press M to return to menu", 'n',
+     "N (the next week)", 1.0},    // From February 1997 on: every step draws a whole new month.
+    {"month calendar", "\r1\r1997\r2\r", "options: eXit to dos, Menu, Previous month", 'n',
+     "N (the next month)", 2.0},
+};
+
+constexpr int measured_steps = 20;
+constexpr double bytes_per_changed_cell_goal = 2.5;
 
 // What a reply spends its bytes on: the cells it writes (characters, blanks included) and the
-// bytes of its colour changes (SGR sequences).
+// colour changes (SGR sequences).
 struct ReplyMakeup {
-    int cells_written = 0;
+    long cells_written = 0;
     std::size_t colour_bytes = 0;
 };
 
@@ -500,140 +498,103 @@ ReplyMakeup makeup_of(std::string_view reply) {
             continue;
         }
         const auto byte = static_cast<unsigned char>(reply[i]);
-        // One cell a character: UTF-8 continuation bytes and control characters are not cells.
+        // A cell a character: UTF-8 continuation bytes and control characters are not cells.
         if (byte >= ' ' && byte != 0x7f && (byte & 0xc0) != 0x80) ++makeup.cells_written;
         ++i;
     }
     return makeup;
 }
 
-// CPU ticks and schedstat nanoseconds over an idle stretch, with the bytes written meanwhile.
-struct IdleMeasure {
-    std::optional<long long> ticks;
-    std::optional<long long> nanoseconds;
-    std::size_t bytes = 0;
-};
-
-IdleMeasure measure_idle(ProgramInTerminal& program, Clock::duration duration) {
-    const std::size_t output_before = program.output().size();
-    const auto ticks_before = cpu_ticks(program.pid());
-    const auto nanoseconds_before = on_cpu_nanoseconds(program.pid());
-    program.read_throughout(duration);
-    const auto ticks_after = cpu_ticks(program.pid());
-    const auto nanoseconds_after = on_cpu_nanoseconds(program.pid());
-    IdleMeasure measure;
-    measure.bytes = program.output().size() - output_before;
-    if (ticks_before && ticks_after) measure.ticks = *ticks_after - *ticks_before;
-    if (nanoseconds_before && nanoseconds_after) {
-        measure.nanoseconds = *nanoseconds_after - *nanoseconds_before;
-    }
-    return measure;
+// Whether a reply clears the whole screen instead of writing the cells that changed.
+bool clears_the_screen(std::string_view reply) {
+    return reply.find("\x1b[2J") != std::string_view::npos ||
+           reply.find("\x1b[J") != std::string_view::npos;
 }
 
-// Reports the month calendar's figures; true when every goal is met and every reply showed
-// what it should.
-bool measure_month_calendar(const Options& options) {
-    const auto idle_duration = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(options.idle_seconds));
-    const Clock::time_point deadline =
-        Clock::now() + idle_duration + (month_steps + 10) * wait_limit;
-    ProgramInTerminal program(options.program_path, deadline);
-    time_to_first_screen(program);
-    const std::vector<Update> entry{
-        {"Enter at the start prompt", "\r", {menu_prompt_text}},
-        {"menu choice 1", "1\r", {"year? "}},
-        {"year 1997", "1997\r", {"month? "}},
-        {"month 2: February 1997 drawn over the menu", "2\r", {"Feb", month_options_text}},
-    };
-    std::printf("\nmonth calendar (standard rule), reached through the menu:\n");
-    bool replies_as_expected = true;
-    for (const Update& update : entry) {
-        const UpdateMeasure measure = measure_update(program, update);
-        replies_as_expected = replies_as_expected && measure.missing_texts.empty();
-        if (&update == &entry.back()) {
-            std::printf("  %-62.*s %6zu bytes, last byte after %.2f ms\n",
-                        static_cast<int>(update.what.size()), update.what.data(), measure.bytes,
-                        measure.last_byte_ms);
-        }
-    }
+// Steps the screen in a program of its own: bytes per step beside the cells the step really
+// changes, the time from the key to the last byte, and the CPU while it waits in its key loop.
+bool report_screen_steps(const ScreenSteps& screen, const std::string& program_path,
+                         Clock::time_point overall_deadline, Clock::duration idle_duration,
+                         double idle_seconds) {
+    ProgramInTerminal program(program_path, overall_deadline);
+    program.wait_for_text(start_prompt_text, 0);
+    program.read_until_quiet(first_screen_quiet);
+    const std::size_t before = program.output().size();
+    program.send(screen.opening_keys);
+    program.wait_for_text(screen.ready_text, before);
+    program.read_until_quiet(update_quiet);
 
-    std::printf("  N, %d steps from February 1997:\n", month_steps);
-    std::vector<double> step_ms;
-    std::size_t total_bytes = 0;
-    std::size_t total_colour_bytes = 0;
-    int total_changed = 0;
-    int total_written = 0;
-    int year = 1997;
-    int month = 2;
-    for (int step = 0; step < month_steps; ++step) {
-        const int next_year = month == 12 ? year + 1 : year;
-        const int next_month = month == 12 ? 1 : month + 1;
-        // Only the changed cells are sent, so no whole text of the new month can be looked for.
+    const std::vector<int> changed = bench::changed_cells_per_step(
+        screen.opening_keys, screen.ready_text, screen.step_key, measured_steps);
+    if (changed.size() != std::size_t(measured_steps)) {
+        std::printf("\n%.*s: the scripted run showed %zu steps, not %d\n",
+                    static_cast<int>(screen.name.size()), screen.name.data(), changed.size(),
+                    measured_steps);
+        return false;
+    }
+    std::size_t total_bytes = 0, largest_bytes = 0;
+    long total_cells = 0;
+    long cells_written = 0;
+    std::size_t colour_bytes = 0;
+    double worst_ratio = 0;
+    bool repainted = false;
+    std::vector<double> times;
+    const Update step{screen.step_name, std::string_view(&screen.step_key, 1), {}};
+    for (int i = 0; i < measured_steps; ++i) {
         const std::size_t reply_start = program.output().size();
-        const UpdateMeasure measure = measure_update(program, {"N", "n", {}});
-        const ReplyMakeup makeup =
-            makeup_of(std::string_view(program.output()).substr(reply_start));
-        const int changed = cells_changed_by_step(year, month, next_year, next_month);
-        std::printf("    %02d/%d -> %02d/%d: %5zu bytes (%4zu of colour) for %3d changed cells, "
-                    "%.2f a cell; %3d cells written; last byte after %.2f ms\n",
-                    month, year, next_month, next_year, measure.bytes, makeup.colour_bytes,
-                    changed, static_cast<double>(measure.bytes) / changed,
-                    makeup.cells_written, measure.last_byte_ms);
-        total_colour_bytes += makeup.colour_bytes;
-        total_written += makeup.cells_written;
-        if (measure.bytes == 0) std::printf("      but nothing was written\n");
-        replies_as_expected = replies_as_expected && measure.bytes > 0;
-        step_ms.push_back(measure.last_byte_ms);
+        const UpdateMeasure measure = measure_update(program, step);
+        const std::string_view reply = std::string_view(program.output()).substr(reply_start);
+        repainted = repainted || clears_the_screen(reply);
+        const ReplyMakeup makeup = makeup_of(reply);
+        cells_written += makeup.cells_written;
+        colour_bytes += makeup.colour_bytes;
         total_bytes += measure.bytes;
-        total_changed += changed;
-        year = next_year;
-        month = next_month;
-    }
-    const double bytes_per_cell = static_cast<double>(total_bytes) / total_changed;
-    const bool bytes_met = bytes_per_cell <= month_bytes_per_cell_goal;
-    std::printf("  in all %zu bytes for %d changed cells: %.2f bytes a changed cell  "
-                "[goal %.1f: %s]\n",
-                total_bytes, total_changed, bytes_per_cell, month_bytes_per_cell_goal,
-                verdict(bytes_met));
-    std::printf("  %d cells written for the %d that changed (%.2f times); %.0f%% of the bytes "
-                "set colours, %.2f bytes a changed cell without them\n",
-                total_written, total_changed,
-                static_cast<double>(total_written) / total_changed,
-                100.0 * static_cast<double>(total_colour_bytes) / static_cast<double>(total_bytes),
-                static_cast<double>(total_bytes - total_colour_bytes) / total_changed);
-    const double median_step = median_of(step_ms);
-    const double slowest_step = *std::max_element(step_ms.begin(), step_ms.end());
-    const bool time_met = median_step <= month_step_goal_ms;
-    std::printf("  N to the finished update: median %.2f ms, max %.2f ms  [goal %.0f ms, by the "
-                "median: %s]\n",
-                median_step, slowest_step, month_step_goal_ms, verdict(time_met));
-
-    const IdleMeasure idle = measure_idle(program, idle_duration);
-    bool idle_met = false;
-    std::printf("  CPU while idle in its key loop for %.1f s: ", options.idle_seconds);
-    if (idle.ticks) {
-        const double idle_cpu_ms = static_cast<double>(*idle.ticks) * 1000.0 /
-                                   static_cast<double>(sysconf(_SC_CLK_TCK));
-        idle_met = *idle.ticks == 0;
-        std::printf("%.0f ms utime+stime", idle_cpu_ms);
-        if (idle.nanoseconds) {
-            std::printf(" (%.3f ms on a CPU by schedstat)",
-                        static_cast<double>(*idle.nanoseconds) / 1e6);
+        largest_bytes = std::max(largest_bytes, measure.bytes);
+        total_cells += changed[std::size_t(i)];
+        times.push_back(measure.last_byte_ms);
+        if (changed[std::size_t(i)] > 0) {
+            worst_ratio = std::max(worst_ratio, static_cast<double>(measure.bytes) /
+                                                    changed[std::size_t(i)]);
         }
-        std::printf(", %zu bytes written  [goal 0: %s]\n", idle.bytes, verdict(idle_met));
-    } else {
-        std::printf("cannot read /proc/%d/stat\n", static_cast<int>(program.pid()));
     }
+    const double ratio = static_cast<double>(total_bytes) / static_cast<double>(total_cells);
+    const double median_ms = median_of(times);
+    const bool bytes_met = ratio <= bytes_per_changed_cell_goal && !repainted;
+    const bool time_met = median_ms <= screen.step_goal_ms;
+    std::printf("\n%.*s, %d steps with %.*s:\n", static_cast<int>(screen.name.size()),
+                screen.name.data(), measured_steps, static_cast<int>(screen.step_name.size()),
+                screen.step_name.data());
+    std::printf("  bytes per step: mean %.0f, largest %zu; cells really changed per step: mean "
+                "%.0f\n",
+                static_cast<double>(total_bytes) / measured_steps, largest_bytes,
+                static_cast<double>(total_cells) / measured_steps);
+    std::printf("  bytes per changed cell: %.2f overall, %.2f at worst; %s  [goal %.1f, no "
+                "repaint: %s]\n",
+                ratio, worst_ratio, repainted ? "a step cleared the whole screen" : "no full repaint",
+                bytes_per_changed_cell_goal, verdict(bytes_met));
+    // How close the step comes to writing only the changed cells, and what the rest costs.
+    std::printf("  cells written per step: mean %.0f, %.2f for each changed cell; %.0f%% of the "
+                "bytes set colours (%.2f bytes a changed cell without them)\n",
+                static_cast<double>(cells_written) / measured_steps,
+                static_cast<double>(cells_written) / static_cast<double>(total_cells),
+                100.0 * static_cast<double>(colour_bytes) / static_cast<double>(total_bytes),
+                static_cast<double>(total_bytes - colour_bytes) / static_cast<double>(total_cells));
+    std::printf("  key to last byte: median %.3f ms, max %.3f ms  [goal %.0f ms: %s]\n",
+                median_ms, *std::max_element(times.begin(), times.end()), screen.step_goal_ms,
+                verdict(time_met));
+    std::printf("  CPU while idle in its key loop for %.1f s: ", idle_seconds);
+    const bool idle_met = report_idle(program, idle_duration);
     program.terminate();
-    return bytes_met && time_met && idle_met && replies_as_expected;
+    return bytes_met && time_met && idle_met;
 }
 
 int run_bench(const Options& options) {
     const auto idle_duration = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(options.idle_seconds));
     // Every wait has its own limit; this one bounds the whole, whatever the program does.
-    const Clock::time_point overall_deadline =
-        Clock::now() + idle_duration + (options.runs + 10) * wait_limit;
+    const int screens = static_cast<int>(std::size(stepped_screens));
+    const Clock::time_point overall_deadline = Clock::now() + idle_duration * (1 + screens) +
+                                               (options.runs + 10 + measured_steps * screens) * wait_limit;
 
     std::printf("terminal_bench: %s in an %d x %d pseudo-terminal, TERM=xterm-256color, "
                 "LANG=C.UTF-8\n",
@@ -692,30 +653,8 @@ int run_bench(const Options& options) {
     }
 
     // Waiting at the menu's prompt; every tick counted here was spent without a key.
-    const std::size_t output_before_idle = program.output().size();
-    const auto ticks_before = cpu_ticks(program.pid());
-    const auto nanoseconds_before = on_cpu_nanoseconds(program.pid());
-    program.read_throughout(idle_duration);
-    const auto ticks_after = cpu_ticks(program.pid());
-    const auto nanoseconds_after = on_cpu_nanoseconds(program.pid());
-    const std::size_t idle_bytes = program.output().size() - output_before_idle;
-    bool idle_met = false;
     std::printf("\nCPU while idle at the menu prompt for %.1f s: ", options.idle_seconds);
-    if (ticks_before && ticks_after) {
-        const long ticks_per_second = sysconf(_SC_CLK_TCK);
-        const long long idle_ticks = *ticks_after - *ticks_before;
-        const double idle_cpu_ms = static_cast<double>(idle_ticks) * 1000.0 /
-                                   static_cast<double>(ticks_per_second);
-        std::printf("%.0f ms utime+stime", idle_cpu_ms);
-        idle_met = idle_ticks == 0;
-        if (nanoseconds_before && nanoseconds_after) {
-            std::printf(" (%.3f ms on a CPU by schedstat)",
-                        static_cast<double>(*nanoseconds_after - *nanoseconds_before) / 1e6);
-        }
-        std::printf(", %zu bytes written  [goal 0: %s]\n", idle_bytes, verdict(idle_met));
-    } else {
-        std::printf("cannot read /proc/%d/stat\n", static_cast<int>(program.pid()));
-    }
+    const bool idle_met = report_idle(program, idle_duration);
 
     bool memory_met = false;
     if (const auto peak_kb = status_kilobytes(program.pid(), "VmHWM")) {
@@ -747,10 +686,15 @@ int run_bench(const Options& options) {
         }
     }
 
-    const bool month_met = measure_month_calendar(options);
+    bool screens_met = true;
+    for (const ScreenSteps& screen : stepped_screens) {
+        screens_met = report_screen_steps(screen, options.program_path, overall_deadline,
+                                          idle_duration, options.idle_seconds) &&
+                      screens_met;
+    }
 
-    const bool all_met = first_screen_met && idle_met && memory_met && end_met;
-    return all_met && replies_as_expected && month_met ? 0 : 1;
+    const bool all_met = first_screen_met && idle_met && memory_met && end_met && screens_met;
+    return all_met && replies_as_expected ? 0 : 1;
 }
 
 }  // namespace

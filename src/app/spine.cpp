@@ -6,7 +6,9 @@
 #include "app/date_entry.hpp"
 #include "app/year_start.hpp"
 #include "screens/day/day_analysis.hpp"
+#include "screens/hours/hours_screen.hpp"
 #include "screens/month/month_view.hpp"
+#include "screens/weeks/week_browser.hpp"
 
 namespace quelvandor {
 
@@ -106,10 +108,12 @@ Place show(Place place, App& app) {
             enter_date(app.console, app.state);
             return Place::day_analysis;
         case Place::day_analysis: return day_analysis_place(app);
-        // The remaining screens come with their own dialogues; until then each choice comes
-        // back to the menu.
         case Place::week_browser:
-        case Place::hours: return Place::main_menu;
+            week_browser(app.console);
+            return Place::main_menu;
+        case Place::hours:
+            return hours_screen(app.console) == HoursExit::main_menu ? Place::main_menu
+                                                                     : Place::end;
         case Place::end: break;
     }
     return Place::end;

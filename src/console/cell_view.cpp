@@ -29,6 +29,8 @@ Arm count_crossings(int length, Crosses crosses) {
 CellView view_cell(const ScreenModel& screen, int row, int column) {
     const Cell& cell = screen.cell(row, column);
     CellView view{cell.character, cell.colour, screen.background(), {}, false};
+    // Most cells of most screens hold text alone; the renderer views every cell each update.
+    if (!screen.has_pixels() || !screen.cell_has_visible_pixels(row, column)) return view;
 
     const int height = screen.cell_height();
     const int x0 = (column - 1) * cell_width;

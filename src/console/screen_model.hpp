@@ -67,6 +67,8 @@ public:
     // has since been written over it.
     std::optional<Colour> pixel_visible(int x, int y) const;
     bool cell_has_visible_pixels(int row, int column) const;
+    // Whether any line has been drawn since the screen was last cleared.
+    bool has_pixels() const noexcept { return any_pixels_; }
 
     // One row's characters, trailing blanks dropped; and the whole screen, one row a line.
     std::string row_text(int row) const;

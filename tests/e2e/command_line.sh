@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The command line: --help and --version, refused arguments, and a program started
-# without a terminal.
+# The command line: --help and --version, their output that cannot be written, refused
+# arguments, and a program started without a terminal.
 # Usage: command_line.sh path/to/quelvandor
 set -u
 binary=$1
@@ -10,8 +10,31 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 out=$("$binary" --help) && [ $? -eq 0 ] || fail "--help did not exit 0"
 echo "$out" | grep -q '^Usage: quelvandor' || fail "--help shows no usage: $out"
 
+# --help says how each screen is left, and that Ctrl-C always leaves.
+for keys in '1. calendar  *M menu, X exit$' '2. day analysis  *M menu, R restart, X exit$' \
+    '3. numbers, signs, and weeks  *M menu$' '4. hours of the day and night  *M menu, X exit$' \
+    'main menu has no exit' \
+    'Ctrl-C leaves at any time, with the terminal restored'; do
+    echo "$out" | grep -q -- "$keys" || fail "--help does not say '$keys'"
+done
+
 out=$("$binary" --version) || fail "--version did not exit 0"
 echo "$out" | grep -qE '^quelvandor [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version: $out"
+
+# Output that cannot be written is a failure, told on standard error.
+for option in --help --version; do
+    for target in /dev/full closed; do
+        if [ "$target" = closed ]; then
+            err=$("$binary" "$option" 2>&1 >&-)
+        else
+            err=$("$binary" "$option" 2>&1 >"$target")
+        fi
+        status=$?
+        [ $status -eq 1 ] || fail "$option to $target exited $status, not 1"
+        echo "$err" | grep -q '^quelvandor: cannot write to standard output: ' ||
+            fail "$option to $target: '$err'"
+    done
+done
 
 for arguments in "-x" "--help extra" "--colour" "today"; do
     # shellcheck disable=SC2086

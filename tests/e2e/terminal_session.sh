@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program in a real terminal (tmux, 80 x 25) and reads the screen back:
-# the title and the start prompt, the menu, a too-small window, suspension, and the end by
-# a signal with the terminal handed back as it was found.
+# the title and the start prompt, the menu, keys that must not stop or garble it (Ctrl-S,
+# Ctrl-L), a too-small window, suspension, NO_COLOR, and the end by a signal or by the
+# terminal going away, with the terminal handed back as it was found.
 # Usage: terminal_session.sh path/to/quelvandor
 set -u
 binary=$(realpath "$1")
@@ -27,6 +28,16 @@ wait_for() {
     return 1
 }
 
+# Waits up to five seconds for a pattern to leave the screen.
+wait_gone() {
+    for _ in $(seq 50); do
+        pane | grep -q -- "$1" || return 0
+        sleep 0.1
+    done
+    fail "'$1' stayed on the screen"
+    return 1
+}
+
 # A plain shell records the terminal's modes before and after each run of the program.
 cat > "$work/shell.sh" <<SH
 PS1='e2e\$ '
@@ -39,6 +50,9 @@ tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null
 wait_for 'e2e\$'
 
 program_pid() { pgrep -f -n "^$binary\$"; }
+tty=$(tmux_ display-message -p -t e2e '#{pane_tty}')
+# Output flow control (IXON, 0x400 in the first field of `stty -g`) of the program's terminal.
+flow_control() { (( 0x$(stty -F "$tty" -g | cut -d: -f1) & 0x400 )) && echo on || echo off; }
 start_program() {
     tmux_ send-keys -t e2e 'clear; run' Enter
     wait_for 'Press enter for standard start date' || return 1
@@ -66,9 +80,52 @@ colour_before 'THE QUELVANDOR' | grep -q '38;5;124m' || fail "title is not red"
 colour_before 'Press enter' | grep -q '38;5;130m' || fail "prompt is not brown"
 colour_before 'The calendar of' | grep -q '38;5;34m' || fail "subtitle is not green"
 
+# Flow control is off while the program runs, so Ctrl-S stops nothing: the digit after it
+# shows. (It was on before, and `run` compares the modes afterwards.)
+(( 0x$(cut -d: -f1 "$work/before") & 0x400 )) || fail "flow control was off before the program"
+[ "$(flow_control)" = off ] || fail "flow control is on while the program runs"
+tmux_ send-keys -t e2e C-s 7
+wait_for 'for choices 7$'
+# A malformed byte, a terminal's colour reply and the Linux console's F1 type nothing; the
+# digits among them show.
+tmux_ send-keys -t e2e -H ff 33 34 1b 5d 31 31 3b 72 67 62 3a 30 30 2f 30 30 2f 30 30 07 \
+    35 1b 5b 5b 41 36
+wait_for 'for choices 73456$'
+tmux_ send-keys -t e2e C-q BSpace BSpace BSpace BSpace BSpace
+wait_gone 'for choices 7'
+
+# While the window is too small, the request for room fits it in whole words and keys do
+# nothing: Enter leaves the title standing.
+tmux_ resize-window -t e2e -x 40 -y 10
+wait_for '^Please make the window at least 80 x 25.$'
+tmux_ send-keys -t e2e Enter
+tmux_ resize-window -t e2e -x 30 -y 10
+wait_for '^ *least 80 x 25. *$'
+words=$(pane | tr -s ' ' '\n' | grep -v '^$' | sort -u | tr '\n' ' ')
+[ "$words" = "10. 25. 30 80 Please This at is least make one the window x " ] ||
+    fail "request for room at 30 x 10: $words"
+tmux_ resize-window -t e2e -x 1 -y 1
+wait_for '^8$'
+tmux_ resize-window -t e2e -x 80 -y 25
+wait_for 'THE QUELVANDOR'
+sleep 0.3
+[ "$(row 19)" = "       Press enter for standard start date (Sahagun) or 1 for choices" ] &&
+    [ "$(row 20)" = "" ] || fail "Enter in a small window was acted on: '$(row 19)' '$(row 20)'"
+
 # Typing echoes; Enter leads to the menu.
 tmux_ send-keys -t e2e '7' BSpace Enter
 wait_for '^choice?' && [ "$(row 1)" = "options:" ] || fail "menu row 1: '$(row 1)'"
+
+# Ctrl-L draws the whole screen again over what another program wrote on it.
+cursor() { tmux_ display-message -p -t e2e '#{cursor_x},#{cursor_y}'; }
+screen_before=$(pane -e)
+cursor_before=$(cursor)
+printf '\e[3;10H\e[41mWRITTEN OVER\e[0m\n\n\n' > "$tty"
+wait_for 'WRITTEN OVER'
+tmux_ send-keys -t e2e C-l
+wait_gone 'WRITTEN OVER'
+[ "$(pane -e)" = "$screen_before" ] || fail "Ctrl-L did not bring the screen back exactly"
+[ "$(cursor)" = "$cursor_before" ] || fail "Ctrl-L left the cursor at $(cursor), not $cursor_before"
 
 # A window too small for 80 x 25 asks for more room; the screen returns whole.
 tmux_ resize-window -t e2e -x 60 -y 20
@@ -83,6 +140,20 @@ expect_restored 143
 
 # Ctrl-C alike, with 128 + 2.
 start_program && tmux_ send-keys -t e2e C-c && expect_restored 130
+
+# Every other signal that would end the program ends it with 128 + its number, the terminal
+# handed back.
+for signal_name in USR1 USR2 ALRM PIPE VTALRM PROF XCPU XFSZ; do
+    start_program && kill -"$signal_name" "$(program_pid)" &&
+        expect_restored $((128 + $(kill -l "$signal_name")))
+done
+
+# Ctrl-C works while the window is too small.
+start_program
+tmux_ resize-window -t e2e -x 40 -y 10
+wait_for 'Please make the window'
+tmux_ send-keys -t e2e C-c && expect_restored 130
+tmux_ resize-window -t e2e -x 80 -y 25
 
 # Even a crash hands the terminal back before the signal takes its course.
 start_program && kill -SEGV "$(program_pid)" && expect_restored 139
@@ -100,13 +171,39 @@ wait_for 'Press enter for standard start date'
 [ "$(row 10)" = "                          ||  THE QUELVANDOR  ||" ] || fail "ASCII title: '$(row 10)'"
 tmux_ send-keys -t e2e C-c && expect_restored 130
 
-# Suspended, the shell gets its terminal back; resumed, the screen is drawn again. (The shell
-# gives up the rest of `run` on a stop, so the modes are compared by hand here.)
+# NO_COLOR: the same screen without a colour code.
+tmux_ send-keys -t e2e 'clear; NO_COLOR=1 run' Enter
+wait_for 'Press enter for standard start date'
+echo "$(row 10)" | grep -q '^                          ││  THE QUELVANDOR  ││$' ||
+    fail "title row without colour: '$(row 10)'"
+colour_codes=$(pane -e | grep -oE $'\e\\[[0-9;:]*m' | tr -d $'\e[m' | tr ';' '\n' |
+    grep -E '^(3[0-9]|4[0-9]|9[0-7]|10[0-7])')
+[ -z "$colour_codes" ] || fail "colour codes with NO_COLOR set: $(echo "$colour_codes" | head -3)"
+tmux_ send-keys -t e2e C-c && expect_restored 130
+
+# The terminal going away ends the program with 129 as a hang-up does, even for a program
+# started with SIGHUP ignored, which sees only the end of its input.
+tmux_ new-window -d -t e2e -n lost \
+    "env TERM=tmux-256color LANG=C.UTF-8 sh -c 'trap \"\" HUP; $binary; echo \$? > $work/lost'"
+for _ in $(seq 50); do
+    tmux_ capture-pane -p -t e2e:lost | grep -q 'THE QUELVANDOR' && break
+    sleep 0.1
+done
+tmux_ kill-window -t e2e:lost
+for _ in $(seq 50); do [ -s "$work/lost" ] && break; sleep 0.1; done
+[ "$(cat "$work/lost" 2>/dev/null)" = 129 ] ||
+    fail "the terminal going away gave status '$(cat "$work/lost" 2>/dev/null)', not 129"
+
+# Suspended, the shell gets its terminal back; resumed, the screen is drawn again, with flow
+# control off once more. (The shell gives up the rest of `run` on a stop, so the modes are
+# compared by hand here.)
 start_program
 tmux_ send-keys -t e2e C-z
 wait_for 'Stopped'
+[ "$(flow_control)" = on ] || fail "flow control is not back on while suspended"
 tmux_ send-keys -t e2e 'clear; fg' Enter
 wait_for 'THE QUELVANDOR'
+[ "$(flow_control)" = off ] || fail "flow control is on again after the program resumed"
 tmux_ send-keys -t e2e Enter
 wait_for '^options:'
 kill -HUP "$(program_pid)" 2>/dev/null || fail "no program to signal"

@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,12 +20,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "console/cell_view.hpp"
 #include "console/cp437.hpp"
 #include "console/printable.hpp"
 #include "console/screen_model.hpp"
 #include "console/terminal/key_decoder.hpp"
+#include "console/terminal/size_message.hpp"
 #include "console/terminal/terminal_colours.hpp"
 #include "console/terminal/terminfo.hpp"
 
@@ -41,9 +45,25 @@ extern "C" void note_signal(int signal_number) {
     errno = saved_errno;
 }
 
-constexpr std::array terminating_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::array handled_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                     SIGTSTP, SIGCONT, SIGWINCH};
+// Every signal whose default action ends the process, but for those of a crash (seen to in
+// terminfo.cpp): each hands the terminal back and ends the program with 128 + its number.
+std::vector<int> terminating_signals() {
+    std::vector<int> signals{SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                             SIGPIPE, SIGIO,   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+#ifdef SIGPWR
+    signals.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+    signals.push_back(SIGSTKFLT);
+#endif
+    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) signals.push_back(number);
+    return signals;
+}
+
+bool is_terminating(int signal_number) {
+    static const std::vector<int> signals = terminating_signals();
+    return std::find(signals.begin(), signals.end(), signal_number) != signals.end();
+}
 
 void set_disposition(int signal_number, void (*handler)(int)) {
     struct sigaction action {};
@@ -51,6 +71,51 @@ void set_disposition(int signal_number, void (*handler)(int)) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(signal_number, &action, nullptr);
+}
+
+// The dispositions found at start, put back when the terminal is handed back.
+std::vector<std::pair<int, struct sigaction>> found_dispositions;
+
+// A signal the program was started with ignored stays ignored, as a shell leaves it for a
+// program run in the background or under nohup; only Ctrl-C's is always taken, so that the
+// program can always be left.
+void take_signals() {
+    std::vector<int> signals = terminating_signals();
+    signals.insert(signals.end(), {SIGTSTP, SIGCONT, SIGWINCH});
+    found_dispositions.clear();
+    for (const int signal_number : signals) {
+        struct sigaction found {};
+        if (sigaction(signal_number, nullptr, &found) != 0) continue;
+        if (found.sa_handler == SIG_IGN && is_terminating(signal_number) &&
+            signal_number != SIGINT) {
+            continue;
+        }
+        found_dispositions.emplace_back(signal_number, found);
+        set_disposition(signal_number, note_signal);
+    }
+}
+
+void give_back_signals() {
+    for (const auto& [signal_number, found] : found_dispositions) {
+        sigaction(signal_number, &found, nullptr);
+    }
+    found_dispositions.clear();
+}
+
+// Output flow control would let Ctrl-S stop all output, with no sign on the screen, until
+// Ctrl-Q; without it both are ordinary keys. ncurses keeps the modes it finds here as the
+// program's, to set again after a suspension, and hands back the terminal's own at the end.
+void turn_off_flow_control() {
+    termios modes{};
+    if (tcgetattr(STDOUT_FILENO, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    if (tcsetattr(STDOUT_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+}
+
+// NO_COLOR set and not empty asks for no colours at all (no-color.org).
+bool colour_refused() {
+    const char* no_colour = std::getenv("NO_COLOR");
+    return no_colour != nullptr && *no_colour != '\0';
 }
 
 bool make_signal_pipe() {
@@ -72,6 +137,9 @@ std::string terminal_name() {
 // How long the rest of an escape sequence may take to arrive before a lone Escape is taken.
 constexpr int escape_wait_ms = 30;
 
+// Ctrl-L: the terminal is drawn again from the screen model, and the key goes no further.
+const Key repaint_key{"\x0c"};
+
 }  // namespace
 
 struct TerminalBackend::State {
@@ -88,7 +156,8 @@ struct TerminalBackend::State {
     bool shown_valid = false;
     bool too_small = false;
 
-    std::string pending_input;
+    KeyDecoder decoder;
+    bool input_lost = false;
 
     void measure();
     void repaint();
@@ -142,18 +211,23 @@ void TerminalBackend::State::draw_cell(int row, int column, const CellView& view
 
 void TerminalBackend::State::draw_size_message() {
     werase(stdscr);
-    char size_line[64];
-    std::snprintf(size_line, sizeof size_line, "This one is %d x %d.", COLS, LINES);
-    const std::array<const char*, 2> lines{"Please make the window at least 80 x 25.", size_line};
-    const int top = std::max(0, LINES / 2 - 1);
+    const std::vector<std::string> lines = size_message_lines(COLS, LINES);
+    const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int length = static_cast<int>(std::strlen(lines[i]));
+        const int length = static_cast<int>(lines[i].size());
         const int left = std::max(0, (COLS - length) / 2);
-        mvwaddnstr(stdscr, top + static_cast<int>(i), left, lines[i], COLS);
+        mvwaddnstr(stdscr, top + static_cast<int>(i), left, lines[i].c_str(), COLS);
     }
     curs_set(0);
     wnoutrefresh(stdscr);
     doupdate();
+    if (LINES == 1 && COLS == 1) {
+        // ncurses leaves the lower right cell alone on a terminal that would wrap there, and
+        // here it is the only cell: the character goes out directly. Every repaint clears
+        // the terminal first, so ncurses' idea of it stays sound.
+        const std::string cell = "\r" + lines.front();
+        [[maybe_unused]] const auto written = write(STDOUT_FILENO, cell.data(), cell.size());
+    }
 }
 
 void TerminalBackend::State::render() {
@@ -215,8 +289,7 @@ void TerminalBackend::State::handle_signals() {
     while ((count = read(signal_pipe[0], received, sizeof received)) > 0) {
         for (ssize_t i = 0; i < count; ++i) {
             const int signal_number = received[i];
-            if (std::find(terminating_signals.begin(), terminating_signals.end(),
-                          signal_number) != terminating_signals.end()) {
+            if (is_terminating(signal_number)) {
                 restore();
                 _exit(128 + signal_number);
             }
@@ -239,7 +312,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
         return nullptr;
     }
     // Installed before ncurses starts, so that it leaves these signals to us.
-    for (const int signal_number : handled_signals) set_disposition(signal_number, note_signal);
+    take_signals();
 
     save_modes_for_crash();
     std::setlocale(LC_ALL, "");
@@ -252,21 +325,24 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
             endwin();
             delscreen(state->screen);
         }
-        for (const int signal_number : handled_signals) set_disposition(signal_number, SIG_DFL);
+        give_back_signals();
         error = "this terminal (TERM=" + terminal_name() + ") cannot show a full screen";
         return nullptr;
     }
     state->active = true;
     cbreak();
+    typeahead(-1);
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
-    if (has_colors()) {
+    turn_off_flow_control();
+    const bool with_colour = has_colors() && !colour_refused();
+    if (with_colour) {
         start_color();
         use_default_colors();  // pair 0 is then the terminal's own, which ncurses returns to
     }
-    state->colours = colour_support_of(COLORS, has_colors() == TRUE);
+    state->colours = with_colour ? colour_support_of(COLORS, true) : ColourSupport::none;
     curs_set(0);
     prepare_crash_restore();
     state->measure();
@@ -285,38 +361,52 @@ void TerminalBackend::present(const ScreenModel& screen, bool show_cursor) {
 
 std::optional<Key> TerminalBackend::next_key(KeyWait wait) {
     State& s = *state_;
-    for (;;) {
-        if (!s.too_small) {
-            if (auto key = take_key(s.pending_input, InputComplete::maybe_not)) return key;
+    // Ctrl-L is taken here, and while the window is too small to show the screen no key is
+    // acted on: the user cannot see what it would do.
+    const auto accept = [&s](std::optional<Key> key) {
+        if (key == repaint_key) {
+            s.repaint();
+            return false;
         }
-        // Keys typed while the window is too small wait in the terminal's buffer.
-        const bool read_input = !s.too_small;
+        return key && !s.too_small;
+    };
+    for (;;) {
+        while (auto key = s.decoder.next()) {
+            if (accept(key)) return key;
+        }
         pollfd fds[2] = {{signal_pipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-        const bool partial = read_input && !s.pending_input.empty();
+        const bool partial = s.decoder.awaits_more();
         const int wait_ms = partial ? escape_wait_ms : wait == KeyWait::yes ? -1 : 0;
-        const int ready = poll(fds, read_input ? 2 : 1, wait_ms);
+        const int ready = poll(fds, 2, wait_ms);
         if (ready < 0) {
             if (errno == EINTR) continue;
+            s.input_lost = true;
             throw InputEnded{};
         }
         if (fds[0].revents & POLLIN) s.handle_signals();
-        if (read_input && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+        if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
             char buffer[256];
             const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
             if (count > 0) {
-                s.pending_input.append(buffer, static_cast<std::size_t>(count));
+                s.decoder.add(std::string_view(buffer, static_cast<std::size_t>(count)));
                 continue;
             }
-            if (count == 0 || (errno != EINTR && errno != EAGAIN)) throw InputEnded{};
+            if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+                s.input_lost = true;
+                throw InputEnded{};
+            }
         }
         if (ready == 0) {
             if (partial) {
-                if (auto key = take_key(s.pending_input, InputComplete::yes)) return key;
+                auto key = s.decoder.end_pause();
+                if (accept(key)) return key;
             }
             if (wait == KeyWait::no) return std::nullopt;
         }
     }
 }
+
+bool TerminalBackend::input_lost() const noexcept { return state_->input_lost; }
 
 std::string TerminalBackend::today_text() {
     const std::time_t now = std::time(nullptr);
@@ -333,7 +423,7 @@ void TerminalBackend::exit_program() {
     if (state_->screen != nullptr) {
         delscreen(state_->screen);
         state_->screen = nullptr;
-        for (const int signal_number : handled_signals) set_disposition(signal_number, SIG_DFL);
+        give_back_signals();
         forget_crash_restore();
     }
 }

@@ -24,6 +24,10 @@ public:
     std::string today_text() override;
     void exit_program() override;
 
+    // Whether the program is ending because the terminal went away (end of input, or an
+    // error reading it after a hang-up).
+    bool input_lost() const noexcept;
+
     struct State;
 
 private:

@@ -30,7 +30,7 @@ const char* string_capability(const char* capability) {
     return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
 }
 
-constexpr std::array crash_signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array crash_signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 
 extern "C" void restore_after_crash(int signal_number) {
     if (restore_length > 0) {

@@ -1,0 +1,120 @@
+// The first half of the hours screen: the six sunrise and sunset values asked, checked,
+// shown back and confirmed.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screens/hours/clock_time.hpp"
+#include "screens/hours/hours_screen.hpp"
+
+namespace quelvandor {
+namespace {
+
+struct Entry {
+    std::string_view prompt;
+    double low;
+    double high;
+    std::string_view refusal;
+};
+
+constexpr Entry hour_entry(std::string_view prompt) {
+    return {prompt, 1, 12, "VALUE MUST BE 1 - 12"};
+}
+constexpr Entry minutes_entry(std::string_view prompt) {
+    return {prompt, 0, 59, "VALUE MUST BE 0 - 59"};
+}
+
+enum class BlankLine { no, before_each_ask };
+
+// Asks until the value lies in the entry's range. An explicit 0 (or an empty line) takes
+// `instead_of_zero` when one is given, before the range is checked.
+double ask(Console& console, const Entry& entry, BlankLine blank_line,
+           std::optional<double> instead_of_zero = std::nullopt) {
+    for (;;) {
+        if (blank_line == BlankLine::before_each_ask) console.write_line();
+        double value = console.read_number(entry.prompt, QuestionMark::yes);
+        if (value == 0 && instead_of_zero) value = *instead_of_zero;
+        if (value >= entry.low && value <= entry.high) return value;
+        console.write_line();
+        console.write_line(entry.refusal);
+    }
+}
+
+SunTimes ask_six_values(Console& console) {
+    SunTimes t;
+    t.sunrise_hour = ask(console, hour_entry("SUNRISE HOUR"), BlankLine::before_each_ask);
+    t.sunrise_minutes = ask(console, minutes_entry("SUNRISE MINUTES"), BlankLine::no);
+    t.sunset_hour = ask(console, hour_entry("SUNSET HOUR"), BlankLine::no);
+    t.sunset_minutes = ask(console, minutes_entry("SUNSET MINUTES"), BlankLine::no);
+    console.write_line();
+    console.write_line();
+    console.write_line(
+        "Enter values for next day, or use <enter> alone to enter the same sunrise time");
+    t.next_sunrise_hour = ask(console, hour_entry("NEXT-DAY SUNRISE HOUR"),
+                              BlankLine::before_each_ask, t.sunrise_hour);
+    t.next_sunrise_minutes = ask(console, minutes_entry("NEXT-DAY SUNRISE MINUTES"),
+                                 BlankLine::no, t.sunrise_minutes);
+    return t;
+}
+
+void write_confirmation_line(Console& console, std::string_view label, double hour,
+                             double minutes, bool afternoon) {
+    console.write_text(label);
+    // Whole entries show as typed; an entry with a fraction shows the clock time it stands for.
+    write_clock_time(console, clock_time_of(hour, minutes, afternoon));
+    console.write_line();
+}
+
+bool confirmed(Console& console) {
+    for (;;) {
+        console.write_line();
+        const std::string answer = console.read_text("IS THIS CORRECT? (Y/N)", QuestionMark::yes);
+        if (answer == "Y" || answer == "y") return true;
+        if (answer == "N" || answer == "n") return false;
+    }
+}
+
+// The refusal of times that leave the day or the night without length, which only entries
+// with a fraction can give; nothing when both are positive.
+std::optional<std::string_view> order_refusal(const SunTimes& t) {
+    if (!(daylight_minutes(t) > 0)) return "SUNSET MUST COME AFTER SUNRISE";
+    if (!(night_minutes(t) > 0)) return "NEXT-DAY SUNRISE MUST COME AFTER SUNSET";
+    return std::nullopt;
+}
+
+}  // namespace
+
+SunTimes enter_sun_times(Console& console) {
+    console.set_mode(Layout::cells_8x14);
+    console.set_color(Colour::magenta);
+    console.tab_to(17);
+    console.write_line("HOUR CONVERSION, MESOAMERICAN TO MODERN");
+    console.write_line();
+    console.set_color(Colour::cyan);
+    console.write_line("Enter Sunrise and Sunset Hours. Sunrise assumes AM, Sunset assumes PM");
+    console.write_line("Midnight = 12 AM, Noon = 12 PM");
+    console.write_line();
+    // Each "N" asks all six again below what stands, without clearing the screen.
+    for (;;) {
+        const SunTimes t = ask_six_values(console);
+        console.write_line();
+        console.write_line();
+        write_confirmation_line(console, "SUNRISE TIME - ", t.sunrise_hour, t.sunrise_minutes,
+                                false);
+        write_confirmation_line(console, "SUNSET TIME - ", t.sunset_hour, t.sunset_minutes,
+                                true);
+        write_confirmation_line(console, "NEXT-DAY SUNRISE TIME - ", t.next_sunrise_hour,
+                                t.next_sunrise_minutes, false);
+        if (!confirmed(console)) continue;
+        const auto refusal = order_refusal(t);
+        if (!refusal) return t;
+        console.write_line();
+        console.write_line(*refusal);
+    }
+}
+
+HoursExit hours_screen(Console& console) {
+    return show_hour_table(console, divide_hours(enter_sun_times(console)));
+}
+
+}  // namespace quelvandor

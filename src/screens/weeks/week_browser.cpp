@@ -1,0 +1,166 @@
+// The week browser: the drawing of one week and the keys that step and choose weeks.
+#include "screens/weeks/week_browser.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "calendar/ceremonies.hpp"
+#include "calendar/name_tables.hpp"
+
+namespace quelvandor {
+namespace {
+
+constexpr int sign_name_column = 38;
+constexpr int translation_column = 54;
+constexpr int sign_number_column = 67;
+// The prompts of Choose week stand left of the sign list's frame, which begins in column 36.
+constexpr int prompt_area_width = 35;
+constexpr int number_prompt_row = 21;
+constexpr int sign_prompt_row = 23;
+
+// The sign `place` - 1 places after the week's first sign, cyclically: place 1..20.
+DaySign sign_at_place(DaySign first_sign, int place) {
+    const int s = first_sign.value() + place - 1;  // [1, 39]
+    return DaySign{s > 20 ? s - 20 : s};
+}
+
+// The sign, its translation and its number, from column 38 of the current row; the number's
+// last digit stands in column 69 whether it has one digit or two.
+void write_sign(Console& console, DaySign sign) {
+    const int row = console.cursor_row();
+    console.locate(row, sign_name_column);
+    console.write_text(NameTables::sign_names[sign]);
+    console.locate(row, translation_column);
+    console.set_color(Colour::cyan);
+    console.write_text(NameTables::sign_translations[sign]);
+    console.locate(row, sign_number_column);
+    if (sign.value() < 10) console.write_text(" ");
+    console.write_number_line(sign.value());
+}
+
+void write_day(Console& console, DayNumber number, DaySign sign) {
+    const std::string_view name = NameTables::number_names[number];
+    console.set_color(Colour::cyan);
+    console.write_text("  ");
+    console.write_text(name);
+    console.write_spaces(20 - static_cast<int>(name.size()));
+    console.set_color(Colour::green);
+    if (number.value() < 10) console.write_text(" ");
+    console.write_number(number.value());
+    console.write_spaces(11);
+    write_sign(console, sign);
+}
+
+void draw_frames(Console& console) {
+    console.set_color(Colour::magenta);
+    // Around the number columns, rows 1..17, columns 1..33.
+    console.draw_box(4, 4, 256, 132);
+    console.draw_box(0, 2, 260, 134);
+    // Around the sign list, rows 1..24, columns 36..71.
+    console.draw_box(288, 4, 560, 186);
+    console.draw_box(284, 2, 564, 188);
+    console.set_color(Colour::yellow);
+    // Around the thirteen days, and a connector two pixels wide down to the caption.
+    console.draw_box(180, 22, 394, 128);
+    console.draw_line(272, 128, 272, 140);
+    console.draw_line(273, 128, 273, 140);
+    console.draw_line(172, 140, 273, 140);
+    console.draw_line(172, 140, 172, 144);
+    console.draw_line(173, 140, 173, 144);
+}
+
+void clear_prompt_rows(Console& console, int first_row, int last_row) {
+    for (int row = first_row; row <= std::min(last_row, scrolling_rows); ++row) {
+        console.locate(row, 1);
+        console.write_spaces(prompt_area_width);
+    }
+}
+
+// Asks at (row, 2) until a whole number in [low, high] is typed. A refused entry is written
+// over at its place, its earlier typing (and any "Redo from start" below it) cleared first.
+int ask_whole(Console& console, int row, std::string_view prompt, int low, int high) {
+    for (;;) {
+        console.locate(row, 2);
+        const double value = console.read_number(prompt, QuestionMark::yes);
+        if (value >= low && value <= high && value == std::floor(value)) {
+            return static_cast<int>(value);
+        }
+        clear_prompt_rows(console, row, console.cursor_row() - 1);
+    }
+}
+
+DaySign choose_week(Console& console) {
+    clear_prompt_rows(console, 20, 24);
+    // 0, which an empty line gives, counts as 1: the sign's own week.
+    const int number = std::max(1, ask_whole(console, number_prompt_row, "number", 0, 13));
+    clear_prompt_rows(console, number_prompt_row + 1, 24);
+    const int sign = ask_whole(console, sign_prompt_row, "sign #", 1, 20);
+    return week_first_sign(DayNumber{number}, DaySign{sign});
+}
+
+bool is_key(const Key& key, char upper) {
+    return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
+}
+
+}  // namespace
+
+void draw_week(Console& console, DaySign first_sign) {
+    console.set_color(Colour::green);
+    console.locate(19, 11);
+    console.write_text("Week of One ");
+    console.write_line(NameTables::sign_names[first_sign]);
+
+    console.set_color(Colour::light_blue);
+    console.locate(1, 1);
+    console.write_line();
+    console.write_text("  Nahuatl numbers");
+    console.write_spaces(3);
+    console.write_text("translation");
+    console.write_spaces(7);
+    console.write_text("signs");
+    console.write_spaces(8);
+    console.write_line("translation/sign #");
+    console.write_line();
+
+    for (int n = 1; n <= 13; ++n) write_day(console, DayNumber{n}, sign_at_place(first_sign, n));
+    for (int place = 14; place <= 20; ++place) {
+        write_sign(console, sign_at_place(first_sign, place));
+    }
+
+    draw_frames(console);
+
+    console.set_color(Colour::brown);
+    console.locate(21, 2);
+    console.write_line("options: Previous week");
+    console.locate(22, 11);
+    console.write_text("Next week");
+    console.locate(23, 11);
+    console.write_line("Choose week");
+    console.locate(25, 28);
+    console.write_text("press M to return to menu");
+}
+
+void week_browser(Console& console) {
+    DaySign first_sign{1};
+    for (;;) {
+        console.clear_screen();
+        draw_week(console, first_sign);
+        for (;;) {
+            const Key key = console.wait_key();
+            if (is_key(key, 'M')) return;
+            if (is_key(key, 'P')) {
+                first_sign = previous_week_sign(first_sign);
+            } else if (is_key(key, 'N')) {
+                first_sign = next_week_sign(first_sign);
+            } else if (is_key(key, 'C')) {
+                first_sign = choose_week(console);
+            } else {
+                continue;
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace quelvandor
