@@ -63,8 +63,9 @@ constexpr DatePlace place_of_date(int year, int day_of_year, int year_start_offs
     return {solar_day, day_of_count(cycle_year, solar_day)};
 }
 
-// The ceremony index 0..14 of every day of the count, by (number - 1) * 20 + sign - 1: a month
-// is described often enough (every step of the view) for the search of the table to show.
+// The ceremony index 0..14 of every day of the count, by (number - 1) * 20 + sign - 1: a lookup
+// instead of a search of the fourteen pairs for every day, since a month is described for each
+// month shown and the tests describe every month under every rule.
 inline constexpr std::array<unsigned char, 260> ceremony_by_day_of_count = [] {
     std::array<unsigned char, 260> table{};
     for (const MoveableCeremony& ceremony : moveable_ceremonies) {
@@ -133,5 +134,11 @@ constexpr MonthDescription describe_month(int year, int month, int year_start_of
     }
     return description;
 }
+
+static_assert(describe_month(1997, 2, standard_year_start_offset).day(1).uncounted);
+static_assert(describe_month(1997, 2, standard_year_start_offset).day(2).month_start);
+// Under a rule whose uncounted day falls inside the month, the day after it opens the year.
+static_assert(describe_month(1997, 2, 42).day(11).uncounted);
+static_assert(describe_month(1997, 2, 42).day(12).month_start);
 
 }  // namespace quelvandor

@@ -17,20 +17,19 @@ constexpr int grid_top = 22;
 constexpr int grid_bottom = 142;  // five week rows
 constexpr int spill_bottom = 166;
 
-// The pixel corner of the cell whose count position is (row, column): the left and top edges.
-struct CellCorner {
+// The pixel the marks of a cell are drawn from, worked out from its count position (row,
+// column): four pixels right of the cell's left edge, on its top edge.
+struct MarkOrigin {
     int x;
     int y;
 };
 
-constexpr CellCorner corner_of_count_position(int row, int column) noexcept {
-    return {8 * (column - 1) - 4, 8 * (row - 1) - 10};  // 4 right of the box, on its top edge
+constexpr MarkOrigin mark_origin(int row, int column) noexcept {
+    return {8 * (column - 1) - 4, 8 * (row - 1) - 10};
 }
 
-static_assert(corner_of_count_position(count_row({1, 0}), count_column({1, 0})).x ==
-              cell_left_x({1, 0}) + 4);
-static_assert(corner_of_count_position(count_row({2, 3}), count_column({2, 3})).y ==
-              cell_top_y({2, 3}));
+static_assert(mark_origin(count_row({1, 0}), count_column({1, 0})).x == cell_left_x({1, 0}) + 4);
+static_assert(mark_origin(count_row({2, 3}), count_column({2, 3})).y == cell_top_y({2, 3}));
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void write_count_text(Console& console, DayOfCount count) {
 }
 
 void mark_month_start(Console& console, int row, int column) {
-    const auto [x, y] = corner_of_count_position(row, column);
+    const auto [x, y] = mark_origin(row, column);
     console.set_color(Colour::light_red);
     // Two nested L shapes along the cell's left and bottom edges, to its right edge.
     console.draw_line(x, y, x, y + 20);
@@ -98,7 +97,7 @@ void mark_month_start(Console& console, int row, int column) {
 }
 
 void mark_fd_day(Console& console, int row, int column) {
-    const auto [x, y] = corner_of_count_position(row, column);
+    const auto [x, y] = mark_origin(row, column);
     console.set_color(Colour::yellow);
     console.locate(row - 1, column + 3);
     console.write_text("FD");

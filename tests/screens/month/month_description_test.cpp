@@ -98,7 +98,9 @@ TEST(MonthDescription, EveryCellAndListedRowAgreesWithTheConversionOfItsDate) {
                     faults.add(offset, year, month, 1, "ceremony count");
                 }
                 // The legend has rows 19 to 23.
-                if (ceremonies > 5) faults.add(offset, year, month, 1, "legend rows");
+                if (ceremonies > max_ceremonies_in_month) {
+                    faults.add(offset, year, month, 1, "legend rows");
+                }
                 if (description.listed_rows != (layout.spill_days > 0 ? 6 : 5)) {
                     faults.add(offset, year, month, 1, "listed rows");
                 }
