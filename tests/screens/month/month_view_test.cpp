@@ -91,6 +91,18 @@ TEST(MonthView, February1997UnderTheStandardRule) {
     EXPECT_FALSE(s.keys.cursor_shown());
 }
 
+// Menu choice 0, which an empty answer gives, leads here as 1 does; Enter at the year and month
+// prompts takes the current month.
+TEST(MonthView, MenuChoicesZeroAndEmptyLeadHereToo) {
+    for (const std::string choice : {"0", ""}) {
+        Session s{"03-07-1997"};
+        s.keys.type_lines({"", choice, "", ""});
+        s.run();
+        EXPECT_EQ(s.row(1), "Mar  1997") << "choice '" << choice << "'";
+        EXPECT_EQ(s.row(25), options_line) << "choice '" << choice << "'";
+    }
+}
+
 // Frame first, then in each cell the marks and last the count text: in the 2nd's cell (box
 // from (88, 46) to (160, 70)) the hatching shows over "FD" but not over the count text, and
 // the month-start lines show where no text stands.
