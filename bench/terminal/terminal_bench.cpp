@@ -471,11 +471,39 @@ const ScreenSteps stepped_screens[] = {
      "N (the next day)", 1.0},
     // Row 25 holds only this line, from column 28.
     {"week browser", "\r3\r", "                           press M to return to menu", 'n',
-     "N (the next week)", 1.0},
+     "N (the next week)", 1.0},    // From February 1997 on: every step draws a whole new month.
+    {"month calendar", "\r1\r1997\r2\r", "options: eXit to dos, Menu, Previous month", 'n',
+     "N (the next month)", 2.0},
 };
 
 constexpr int measured_steps = 20;
 constexpr double bytes_per_changed_cell_goal = 2.5;
+
+// What a reply spends its bytes on: the cells it writes (characters, blanks included) and the
+// colour changes (SGR sequences).
+struct ReplyMakeup {
+    long cells_written = 0;
+    std::size_t colour_bytes = 0;
+};
+
+ReplyMakeup makeup_of(std::string_view reply) {
+    ReplyMakeup makeup;
+    for (std::size_t i = 0; i < reply.size();) {
+        if (reply[i] == '\x1b') {
+            const std::size_t end = end_of_escape(reply, i);
+            if (i + 1 < reply.size() && reply[i + 1] == '[' && reply[end - 1] == 'm') {
+                makeup.colour_bytes += end - i;
+            }
+            i = end;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(reply[i]);
+        // A cell a character: UTF-8 continuation bytes and control characters are not cells.
+        if (byte >= ' ' && byte != 0x7f && (byte & 0xc0) != 0x80) ++makeup.cells_written;
+        ++i;
+    }
+    return makeup;
+}
 
 // Whether a reply clears the whole screen instead of writing the cells that changed.
 bool clears_the_screen(std::string_view reply) {
@@ -506,6 +534,8 @@ bool report_screen_steps(const ScreenSteps& screen, const std::string& program_p
     }
     std::size_t total_bytes = 0, largest_bytes = 0;
     long total_cells = 0;
+    long cells_written = 0;
+    std::size_t colour_bytes = 0;
     double worst_ratio = 0;
     bool repainted = false;
     std::vector<double> times;
@@ -513,8 +543,11 @@ bool report_screen_steps(const ScreenSteps& screen, const std::string& program_p
     for (int i = 0; i < measured_steps; ++i) {
         const std::size_t reply_start = program.output().size();
         const UpdateMeasure measure = measure_update(program, step);
-        repainted = repainted ||
-                    clears_the_screen(std::string_view(program.output()).substr(reply_start));
+        const std::string_view reply = std::string_view(program.output()).substr(reply_start);
+        repainted = repainted || clears_the_screen(reply);
+        const ReplyMakeup makeup = makeup_of(reply);
+        cells_written += makeup.cells_written;
+        colour_bytes += makeup.colour_bytes;
         total_bytes += measure.bytes;
         largest_bytes = std::max(largest_bytes, measure.bytes);
         total_cells += changed[std::size_t(i)];
@@ -539,6 +572,13 @@ bool report_screen_steps(const ScreenSteps& screen, const std::string& program_p
                 "repaint: %s]\n",
                 ratio, worst_ratio, repainted ? "a step cleared the whole screen" : "no full repaint",
                 bytes_per_changed_cell_goal, verdict(bytes_met));
+    // How close the step comes to writing only the changed cells, and what the rest costs.
+    std::printf("  cells written per step: mean %.0f, %.2f for each changed cell; %.0f%% of the "
+                "bytes set colours (%.2f bytes a changed cell without them)\n",
+                static_cast<double>(cells_written) / measured_steps,
+                static_cast<double>(cells_written) / static_cast<double>(total_cells),
+                100.0 * static_cast<double>(colour_bytes) / static_cast<double>(total_bytes),
+                static_cast<double>(total_bytes - colour_bytes) / static_cast<double>(total_cells));
     std::printf("  key to last byte: median %.3f ms, max %.3f ms  [goal %.0f ms: %s]\n",
                 median_ms, *std::max_element(times.begin(), times.end()), screen.step_goal_ms,
                 verdict(time_met));

@@ -7,6 +7,7 @@
 #include "app/year_start.hpp"
 #include "screens/day/day_analysis.hpp"
 #include "screens/hours/hours_screen.hpp"
+#include "screens/month/month_view.hpp"
 #include "screens/weeks/week_browser.hpp"
 
 namespace quelvandor {
@@ -72,6 +73,15 @@ Place show_main_menu(App& app) {
 
 namespace {
 
+Place month_view_place(App& app) {
+    switch (month_view_loop(app.console, app.state)) {
+        case MonthViewExit::main_menu: return Place::main_menu;
+        case MonthViewExit::day_entry: return Place::day_entry;
+        case MonthViewExit::end: break;
+    }
+    return Place::end;
+}
+
 Place day_analysis_place(App& app) {
     switch (day_analysis_loop(app.console, app.state)) {
         case DayAnalysisExit::restart: return Place::restart;
@@ -90,6 +100,7 @@ Place show(Place place, App& app) {
         case Place::month_entry:
             enter_month(app.console, app.state);
             return Place::month_view;
+        case Place::month_view: return month_view_place(app);
         case Place::day_entry:
             enter_day(app.console, app.state);
             return Place::day_analysis;
@@ -97,8 +108,6 @@ Place show(Place place, App& app) {
             enter_date(app.console, app.state);
             return Place::day_analysis;
         case Place::day_analysis: return day_analysis_place(app);
-        // The month view comes with its own dialogue; until then it comes back to the menu.
-        case Place::month_view: return Place::main_menu;
         case Place::week_browser:
             week_browser(app.console);
             return Place::main_menu;

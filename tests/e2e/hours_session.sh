@@ -3,42 +3,7 @@
 # sunrise and sunset prompts, the confirmation, the table of hours after its closing scroll,
 # M back to the menu, and X ending the program with the terminal handed back.
 # Usage: hours_session.sh path/to/quelvandor
-set -u
-binary=$(realpath "$1")
-work=$(mktemp -d)
-socket="quelvandor-e2e-hours-$$"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null; sleep 0.2; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pane() { tmux_ capture-pane -p -t e2e "$@"; }
-row() { pane | sed -n "${1}p"; }
-expect_row() {  # $1: row, $2: exact text
-    [ "$(row "$1")" = "$2" ] || fail "row $1: '$(row "$1")', expected '$2'"
-}
-
-# Waits up to five seconds for a pattern on the screen.
-wait_for() {
-    for _ in $(seq 50); do
-        pane | grep -q -- "$1" && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for '$1'"
-    pane | sed 's/^/  | /'
-    return 1
-}
-
-cat > "$work/shell.sh" <<SH
-PS1='e2e\$ '
-run() { stty -g > "$work/before"; "$binary"; echo "status=\$?"; stty -g > "$work/after"; }
-SH
-tmux_ new-session -d -s e2e -x 80 -y 25 \
-    "env -i HOME=$work LANG=C.UTF-8 TERM=tmux-256color PATH=/usr/bin:/bin bash --noprofile --rcfile $work/shell.sh -i"
-tmux_ set-option -t e2e -g status off >/dev/null
-tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null
-wait_for 'e2e\$'
+source "$(dirname "$0")/tmux_session.sh" "$1"
 
 # Types one line, then waits for what it leads to.
 answer() {  # $1: the line, $2: a pattern to wait for
@@ -47,8 +12,7 @@ answer() {  # $1: the line, $2: a pattern to wait for
     wait_for "$2"
 }
 
-tmux_ send-keys -t e2e 'clear; run' Enter
-wait_for 'Press enter for standard start date' || exit 1
+start_program || exit 1
 answer '' '^choice?'
 answer '4' 'SUNRISE HOUR?'
 expect_row 1 "                HOUR CONVERSION, MESOAMERICAN TO MODERN"
@@ -89,11 +53,6 @@ wait_for 'IS THIS CORRECT'
 answer 'y' 'Press M to return'
 expect_row 5 "  6 : 00 AM   1  Xiuhtecuhtli             6 : 00 PM   1  Xiuhtecuhtli"
 tmux_ send-keys -t e2e X
-wait_for 'status=0'
-cmp -s "$work/before" "$work/after" || fail "terminal modes differ after the program ended"
+expect_restored 0
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all hours checks passed"
+finish "hours"

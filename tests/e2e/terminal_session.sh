@@ -4,29 +4,7 @@
 # Ctrl-L), a too-small window, suspension, NO_COLOR, and the end by a signal or by the
 # terminal going away, with the terminal handed back as it was found.
 # Usage: terminal_session.sh path/to/quelvandor
-set -u
-binary=$(realpath "$1")
-work=$(mktemp -d)
-socket="quelvandor-e2e-$$"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null; sleep 0.2; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pane() { tmux_ capture-pane -p -t e2e "$@"; }
-row() { pane | sed -n "${1}p"; }
-
-# Waits up to five seconds for a pattern on the screen.
-wait_for() {
-    for _ in $(seq 50); do
-        pane | grep -q -- "$1" && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for '$1'"
-    pane | sed 's/^/  | /'
-    return 1
-}
+source "$(dirname "$0")/tmux_session.sh" "$1"
 
 # Waits up to five seconds for a pattern to leave the screen.
 wait_gone() {
@@ -38,30 +16,10 @@ wait_gone() {
     return 1
 }
 
-# A plain shell records the terminal's modes before and after each run of the program.
-cat > "$work/shell.sh" <<SH
-PS1='e2e\$ '
-run() { stty -g > "$work/before"; echo BEFORE-MARK; "$binary"; echo "status=\$?"; stty -g > "$work/after"; }
-SH
-tmux_ new-session -d -s e2e -x 80 -y 25 \
-    "env -i HOME=$work LANG=C.UTF-8 TERM=tmux-256color PATH=/usr/bin:/bin bash --noprofile --rcfile $work/shell.sh -i"
-tmux_ set-option -t e2e -g status off >/dev/null
-tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null
-wait_for 'e2e\$'
-
 program_pid() { pgrep -f -n "^$binary\$"; }
 tty=$(tmux_ display-message -p -t e2e '#{pane_tty}')
 # Output flow control (IXON, 0x400 in the first field of `stty -g`) of the program's terminal.
 flow_control() { (( 0x$(stty -F "$tty" -g | cut -d: -f1) & 0x400 )) && echo on || echo off; }
-start_program() {
-    tmux_ send-keys -t e2e 'clear; run' Enter
-    wait_for 'Press enter for standard start date' || return 1
-}
-expect_restored() {  # $1: expected exit status
-    wait_for "status=$1" || return
-    cmp -s "$work/before" "$work/after" || fail "terminal modes differ after the program ended"
-    pane | grep -q BEFORE-MARK || fail "the screen from before the program did not come back"
-}
 
 # The title screen and the start prompt, read from the terminal.
 start_program
@@ -75,7 +33,6 @@ echo "$(row 8)" | grep -q '^                          ┌╤══════�
     fail "prompt row: '$(row 19)'"
 # Red title (xterm 124 is #AF0000) and brown prompt (130 is #AF5F00, not yellow): the last
 # colour set before each text.
-colour_before() { pane -e | tr '\n' ' ' | grep -oE $'(\e\\[[0-9;]*m)+[^\e]*'"$1" | head -n 1 | sed "s/$1//"; }
 colour_before 'THE QUELVANDOR' | grep -q '38;5;124m' || fail "title is not red"
 colour_before 'Press enter' | grep -q '38;5;130m' || fail "prompt is not brown"
 colour_before 'The calendar of' | grep -q '38;5;34m' || fail "subtitle is not green"
@@ -219,8 +176,4 @@ tmux_ send-keys -t e2e 'stty -g > "$HOME/after"' Enter
 sleep 0.3
 cmp -s "$work/before" "$work/after" || fail "terminal modes differ after suspend and hang-up"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all terminal checks passed"
+finish "terminal"

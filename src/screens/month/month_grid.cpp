@@ -1,0 +1,126 @@
+// The month grid's frame and cell marks, placed by pixel and by text cell.
+#include "screens/month/month_grid.hpp"
+
+#include <string>
+
+#include "calendar/ceremonies.hpp"
+#include "calendar/name_tables.hpp"
+#include "console/number_form.hpp"
+
+namespace quelvandor {
+
+namespace {
+
+constexpr int grid_left = 88;
+constexpr int grid_right = 592;
+constexpr int grid_top = 22;
+constexpr int grid_bottom = 142;  // five week rows
+constexpr int spill_bottom = 166;
+
+// The pixel the marks of a cell are drawn from, worked out from its count position (row,
+// column): four pixels right of the cell's left edge, on its top edge.
+struct MarkOrigin {
+    int x;
+    int y;
+};
+
+constexpr MarkOrigin mark_origin(int row, int column) noexcept {
+    return {8 * (column - 1) - 4, 8 * (row - 1) - 10};
+}
+
+static_assert(mark_origin(count_row({1, 0}), count_column({1, 0})).x == cell_left_x({1, 0}) + 4);
+static_assert(mark_origin(count_row({2, 3}), count_column({2, 3})).y == cell_top_y({2, 3}));
+
+}  // namespace
+
+void draw_month_frame(Console& console, int year, int month, const MonthLayout& layout) {
+    console.clear_screen();
+    console.set_color(Colour::light_blue);
+    console.write_text(month_abbreviation(month));
+    console.write_number_line(year);
+    draw_week_grid(console, layout.spill_days);
+    console.set_color(Colour::cyan);
+    for (int d = 1; d <= layout.month_length; ++d) {
+        const GridCell cell = grid_cell_of_day(layout, d);
+        // The last digit stands in the cell's rightmost text column.
+        console.locate(date_row(cell), d < 10 ? last_text_column(cell) - 1
+                                              : last_text_column(cell) - 2);
+        console.write_text(format_number(d));
+    }
+}
+
+void draw_week_grid(Console& console, int spill_days) {
+    console.locate(2, 16);
+    console.write_line("Sun     Mon      Tue      Wed      Thu      Fri     Sat");
+    console.set_color(Colour::light_red);
+    console.draw_box(grid_left, grid_top, grid_right, grid_bottom);
+    for (int y = grid_top + cell_height_pixels; y < grid_bottom; y += cell_height_pixels) {
+        console.draw_line(grid_left, y, grid_right, y);
+    }
+    // The last of these lies on the box's right edge.
+    for (int x = grid_left + cell_width_pixels; x <= grid_right; x += cell_width_pixels) {
+        console.draw_line(x, grid_top, x, grid_bottom);
+    }
+    if (spill_days >= 1) {
+        console.draw_box(grid_left, grid_bottom, grid_left + cell_width_pixels, spill_bottom);
+    }
+    if (spill_days >= 2) {
+        console.draw_box(grid_left + cell_width_pixels, grid_bottom,
+                         grid_left + 2 * cell_width_pixels, spill_bottom);
+    }
+}
+
+void write_count_text(Console& console, DayOfCount count) {
+    const int number = count.number.value();
+    std::string text = format_number(number).substr(1);
+    text += number < 10 ? "  " : " ";
+    text += NameTables::sign_names[count.sign].substr(0, 5);
+    console.write_text(text);
+}
+
+void mark_month_start(Console& console, int row, int column) {
+    const auto [x, y] = mark_origin(row, column);
+    console.set_color(Colour::light_red);
+    // Two nested L shapes along the cell's left and bottom edges, to its right edge.
+    console.draw_line(x, y, x, y + 20);
+    console.draw_line(x - 2, y, x - 2, y + 22);
+    console.draw_line(x, y + 20, x + 68, y + 20);
+    console.draw_line(x - 2, y + 22, x + 68, y + 22);
+    console.set_color(Colour::yellow);
+    // Column + 4 stays unwritten, so the two lines show between "day" and "1".
+    console.locate(row + 1, column + 1);
+    console.write_text("day");
+    console.locate(row + 1, column + 5);
+    console.write_text("1");
+    console.locate(row, column);
+    console.set_color(Colour::light_green);
+}
+
+void mark_fd_day(Console& console, int row, int column) {
+    const auto [x, y] = mark_origin(row, column);
+    console.set_color(Colour::yellow);
+    console.locate(row - 1, column + 3);
+    console.write_text("FD");
+    console.set_color(Colour::light_red);
+    // Drawn after the text, so the hatching crosses the "FD".
+    for (int j = 26; j <= 44; j += 2) console.draw_line(x + j, y, x + j, y + 10);
+    console.locate(row, column);
+    console.set_color(Colour::light_green);
+}
+
+void mark_moveable_ceremony(Console& console, CeremonyIndex index, int ceremony_count, int row,
+                            int column) {
+    const CeremonyMarker marker = ceremony_marker(ceremony_count);
+    const char character = static_cast<char>(marker.character_code);
+    console.set_color(static_cast<Colour>(marker.colour), Colour::black);
+    console.locate(row - 1, column);
+    console.write_line(std::string{' ', character});
+    console.locate(19 + ceremony_count, 34);
+    console.write_text(std::string{character});
+    console.write_text(" moveable ceremony for ");
+    console.write_line(NameTables::ceremony_patrons[index]);
+    console.locate(row, column);
+    console.set_color(Colour::light_green);
+}
+
+}  // namespace quelvandor

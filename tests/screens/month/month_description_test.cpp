@@ -1,0 +1,237 @@
+// The description of a month's cells and listing: every month of 1940..2099 under every
+// year-start offset against the conversion of each date, and the months the calendar's users
+// know by heart.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/ceremonies.hpp"
+#include "calendar/solar_year.hpp"
+#include "screens/month/month_description.hpp"
+
+namespace quelvandor {
+namespace {
+
+// The first fault a sweep finds, and how many there are: a broken rule would otherwise report
+// hundreds of thousands of times.
+struct SweepFaults {
+    int count = 0;
+    std::string first;
+
+    void add(int offset, int year, int month, int day, const std::string& what) {
+        if (count++ > 0) return;
+        first = what + " at offset " + std::to_string(offset) + ", " + std::to_string(year) +
+                "-" + std::to_string(month) + "-" + std::to_string(day);
+    }
+};
+
+// The twenty-day month in force on a date, by the conversion sequence.
+SolarMonth month_in_force(int year, int month, int day, int offset) {
+    return solar_month(converted_date(year, month, day, offset).solar_day);
+}
+
+// moveable_ceremony for every number and sign, looked up once: the sweep asks millions of times.
+const std::array<std::array<int, 21>, 14>& ceremony_table() {
+    static const auto table = [] {
+        std::array<std::array<int, 21>, 14> t{};
+        for (int number = 1; number <= 13; ++number) {
+            for (int sign = 1; sign <= 20; ++sign) {
+                t[std::size_t(number)][std::size_t(sign)] =
+                    moveable_ceremony(DayNumber{number}, DaySign{sign});
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// What a cell must show, from the conversion sequence over its date alone.
+DayCell expected_cell(int year, int month, int day, int offset) {
+    const CalendarState date = converted_date(year, month, day, offset);
+    DayCell cell;
+    cell.count = day_of_count(date);
+    cell.solar_month = solar_month(date.solar_day);
+    cell.solar_month_day = solar_month_day(date.solar_day);
+    if (date.solar_day == uncounted_solar_day) {
+        cell.uncounted = true;  // "leap day" and no mark
+        return cell;
+    }
+    cell.month_start = cell.solar_month_day == 1;
+    cell.fd_day = is_fd_day(cell.solar_month, cell.solar_month_day);
+    cell.ceremony = ceremony_table()[std::size_t(date.number)][std::size_t(date.sign)];
+    return cell;
+}
+
+std::string describe_fault(const DayCell& shown, const DayCell& expected) {
+    std::ostringstream text;
+    const auto show = [&text](const char* which, const DayCell& c) {
+        text << which << ": uncounted " << c.uncounted << ", " << c.count.number.value() << " "
+             << c.count.sign.value() << ", month " << c.solar_month.value() << " day "
+             << c.solar_month_day << ", start " << c.month_start << ", FD " << c.fd_day
+             << ", ceremony " << c.ceremony << " (marker " << c.ceremony_order << "); ";
+    };
+    show("shown", shown);
+    show("expected", expected);
+    return text.str();
+}
+
+TEST(MonthDescription, EveryCellAndListedRowAgreesWithTheConversionOfItsDate) {
+    SweepFaults faults;
+    for (int offset = 0; offset <= 364; ++offset) {
+        for (int year = first_supported_year; year <= last_supported_year; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                const MonthDescription description = describe_month(year, month, offset);
+                const MonthLayout& layout = description.layout;
+                int ceremonies = 0;
+                for (int d = 1; d <= layout.month_length; ++d) {
+                    DayCell expected = expected_cell(year, month, d, offset);
+                    if (expected.ceremony != 0) expected.ceremony_order = ceremonies++;
+                    const DayCell& shown = description.day(d);
+                    if (shown != expected) {
+                        faults.add(offset, year, month, d, describe_fault(shown, expected));
+                    }
+                }
+                if (description.ceremony_count != ceremonies) {
+                    faults.add(offset, year, month, 1, "ceremony count");
+                }
+                // The legend has rows 19 to 23.
+                if (ceremonies > max_ceremonies_in_month) {
+                    faults.add(offset, year, month, 1, "legend rows");
+                }
+                if (description.listed_rows != (layout.spill_days > 0 ? 6 : 5)) {
+                    faults.add(offset, year, month, 1, "listed rows");
+                }
+                for (int row = 1; row <= description.listed_rows; ++row) {
+                    const int sunday = sunday_of_week_row(layout, row);
+                    // Past the end only in a February: the Sunday is in March.
+                    const SolarMonth expected =
+                        sunday <= layout.month_length
+                            ? month_in_force(year, month, sunday, offset)
+                            : month_in_force(year, month + 1, sunday - layout.month_length,
+                                             offset);
+                    if (description.listed_months[std::size_t(row - 1)] != expected) {
+                        faults.add(offset, year, month, sunday, "listed twenty-day month");
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faults.count, 0) << "first: " << faults.first;
+}
+
+DayOfCount count(int number, int sign) { return {DayNumber{number}, DaySign{sign}}; }
+
+std::vector<int> listed(const MonthDescription& description) {
+    std::vector<int> months;
+    for (int row = 0; row < description.listed_rows; ++row) {
+        months.push_back(description.listed_months[std::size_t(row)].value());
+    }
+    return months;
+}
+
+std::vector<int> ceremony_days(const MonthDescription& description) {
+    std::vector<int> days;
+    for (int d = 1; d <= description.layout.month_length; ++d) {
+        if (description.day(d).ceremony != 0) days.push_back(d);
+    }
+    return days;
+}
+
+TEST(MonthDescription, February1997UnderTheStandardRule) {
+    const MonthDescription feb = describe_month(1997, 2, standard_year_start_offset);
+    EXPECT_TRUE(feb.day(1).uncounted);
+    EXPECT_FALSE(feb.day(1).month_start || feb.day(1).fd_day);
+    const DayCell& second = feb.day(2);
+    EXPECT_FALSE(second.uncounted);
+    EXPECT_EQ(second.count, count(11, 3));  // 11 calli
+    EXPECT_EQ(second.solar_month, SolarMonth{1});
+    EXPECT_EQ(second.solar_month_day, 1);
+    EXPECT_TRUE(second.month_start && second.fd_day);
+    EXPECT_EQ(feb.day(28).count, count(11, 9));
+    EXPECT_EQ(listed(feb), (std::vector<int>{19, 1, 1, 1, 2}));
+    EXPECT_EQ(ceremony_days(feb), (std::vector<int>{5, 18, 21}));
+    EXPECT_EQ(feb.day(21).ceremony_order, 2);
+}
+
+// June 1995 runs from count day 232 to count day 1 (1 cipactli): no ceremony falls in it.
+// July 1995 holds four.
+TEST(MonthDescription, June1995HoldsNoCeremonyAndJuly1995Four) {
+    const MonthDescription june = describe_month(1995, 6, standard_year_start_offset);
+    EXPECT_EQ(june.layout.first_column, 4);  // a Thursday
+    EXPECT_EQ(june.day(1).solar_month, SolarMonth{6});
+    EXPECT_EQ(june.day(1).solar_month_day, 20);
+    EXPECT_EQ(june.day(1).count, count(11, 12));
+    EXPECT_EQ(june.day(2).solar_month, SolarMonth{7});
+    EXPECT_TRUE(june.day(2).month_start && june.day(2).fd_day);
+    EXPECT_EQ(june.day(30).count, count(1, 1));
+    EXPECT_EQ(june.ceremony_count, 0);
+    EXPECT_TRUE(ceremony_days(june).empty());
+
+    const MonthDescription july = describe_month(1995, 7, standard_year_start_offset);
+    EXPECT_EQ(july.ceremony_count, 4);
+    // July d is count day d + 1; the ceremonies fall on count days 17, 20, 27 and 28.
+    EXPECT_EQ(ceremony_days(july), (std::vector<int>{16, 19, 26, 27}));
+    EXPECT_EQ(describe_month(1944, 4, standard_year_start_offset).ceremony_count, 5);
+}
+
+// Under other rules the uncounted day can fall inside a month; it shows "leap day" wherever it
+// is, and every day after it carries its own count.
+TEST(MonthDescription, TheUncountedDayWhereverTheRulePutsIt) {
+    struct Case {
+        const char* name;
+        int offset, year, month, uncounted_day;
+        DayOfCount day_after;
+    };
+    const Case cases[] = {
+        {"offset 42: February 11, 1997", 42, 1997, 2, 11, count(11, 3)},
+        {"offset 59: February 29, 1996", 59, 1996, 2, 29, count(10, 18)},  // March 1 after it
+        {"offset 60: March 1, 1996", 60, 1996, 3, 1, count(10, 18)},
+        {"offset 32: February 1, 2001", 32, 2001, 2, 1, count(2, 3)},
+    };
+    for (const Case& c : cases) {
+        const MonthDescription description = describe_month(c.year, c.month, c.offset);
+        for (int d = 1; d <= description.layout.month_length; ++d) {
+            EXPECT_EQ(description.day(d).uncounted, d == c.uncounted_day) << c.name << ", " << d;
+        }
+        // The day after: the next cell, or the 1st of the next month.
+        const bool last = c.uncounted_day == description.layout.month_length;
+        const DayCell next = last ? describe_month(c.year, c.month + 1, c.offset).day(1)
+                                  : description.day(c.uncounted_day + 1);
+        EXPECT_EQ(next.count, c.day_after) << c.name;
+        EXPECT_EQ(next.solar_month, SolarMonth{1}) << c.name;
+        EXPECT_TRUE(next.month_start) << c.name;
+    }
+    // Under offset 42 the day before the uncounted one is the last of the Nemontemi.
+    const MonthDescription feb = describe_month(1997, 2, 42);
+    EXPECT_EQ(feb.day(10).solar_month, nemontemi);
+    EXPECT_EQ(feb.day(10).solar_month_day, 5);
+    EXPECT_EQ(feb.day(10).count, count(10, 2));
+}
+
+// Each week row names the twenty-day month in force on its Sunday, however many begin within
+// the week before it.
+TEST(MonthDescription, TheListingFollowsTheSundays) {
+    struct Case {
+        const char* name;
+        int offset, year, month;
+        std::vector<int> listed;
+    };
+    const Case cases[] = {
+        {"standard rule, February 1997", 32, 1997, 2, {19, 1, 1, 1, 2}},
+        {"offset 42, February 1997", 42, 1997, 2, {18, 18, 19, 1, 1}},
+        {"offset 42, February 2096: its third row starts on Atlcoualco 1", 42, 2096, 2,
+         {18, 18, 1, 1, 1}},
+        {"standard rule, March 1997: six rows", 32, 1997, 3, {2, 2, 2, 3, 3, 3}},
+        {"standard rule, February 1987: the fifth Sunday is March 1", 32, 1987, 2,
+         {19, 1, 1, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(listed(describe_month(c.year, c.month, c.offset)), c.listed) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace quelvandor

@@ -1,0 +1,449 @@
+// Sessions in the month calendar: menu choice 1 with its prompts, the filled grid with its
+// marks, legend and listing, stepping month by month to the limits, and the keys that lead
+// to the day analysis, the menu and the end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/name_tables.hpp"
+#include "console/scripted_backend.hpp"
+#include "screens/month/month_view.hpp"
+#include "support/session.hpp"
+
+namespace quelvandor {
+namespace {
+
+using testing::Session;
+
+const std::string options_line =
+    "options: eXit to dos, Menu, Previous month, Next month, Day analysis";
+const std::string too_early = "This software is not valid for dates before January 1940";
+const std::string too_late = "This software is not valid for dates beyond December 2099";
+
+// The standard rule, menu choice 1, a year and a month, then `keys` in the month view.
+void show_month(Session& s, int year, int month, std::string_view keys = "") {
+    s.keys.type_lines({"", "1", std::to_string(year), std::to_string(month)});
+    s.keys.type(keys);
+    s.run();
+}
+
+// `length` characters of a row from `column`, blanks included.
+std::string text(const Session& s, int row, int column, int length) {
+    return (s.row(row) + std::string(80, ' ')).substr(std::size_t(column - 1), std::size_t(length));
+}
+
+// The text of a grid cell's row (date, count or mark row) within its nine text columns.
+std::string cell_text(const Session& s, int row, int column_of_week) {
+    return text(s, row, 12 + 9 * column_of_week, 9);
+}
+
+TEST(MonthView, February1997UnderTheStandardRule) {
+    Session s;
+    show_month(s, 1997, 2);
+    const std::vector<std::string> expected = {
+        "Feb  1997",
+        "               Sun     Mon      Tue      Wed      Thu      Fri     Sat",
+        "  month",
+        "Nemontemi                                                                1",
+        "                                                                  leap day",
+        "",
+        "Atlcoualco     FD  2        3        4  \x0f" "     5        6        7        8",
+        "Tlaloc & Ch 11 calli 12 quetz 13 coatl 1  miqui 2  mazat 3  tocht 4  atl",
+        "             day 1",
+        "Atlcoualco         9       10       11       12       13       14       15",
+        "Tlaloc & Ch 5  itzcu 6  ozmat 7  malin 8  acatl 9  ocelo 10 cuauh 11 cozca",
+        "",
+        "Atlcoualco        16       17  \x15" "    18       19       20  \x9d" "    21    FD 22",
+        "Tlaloc & Ch 12 ollin 13 tecpa 1  quiah 2  xochi 3  cipac 4  eheca 5  calli",
+        "                                                                   day 1",
+        "Tlacaxipeua       23       24       25       26       27       28",
+        "Xipe Totec  6  quetz 7  coatl 8  miqui 9  mazat 10 tocht 11 atl",
+        "",
+        "                                 \x0f" " moveable ceremony for Tezcatlipoca",
+        "                                 \x15" " moveable ceremony for the Cihuapipilti",
+        "                                 \x9d" " moveable ceremony for (unknown)",
+        "",
+        "",
+        "",
+        options_line,
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(s.row(int(i) + 1), expected[i]) << "row " << i + 1;
+    }
+    EXPECT_EQ(s.colour_at(1, 1), Colour::light_blue);
+    EXPECT_EQ(s.colour_at(2, 16), Colour::light_blue);
+    EXPECT_EQ(s.colour_at(3, 3), Colour::light_green);  // "month", in the fill's colour
+    EXPECT_EQ(s.colour_at(4, 1), Colour::magenta);
+    EXPECT_EQ(s.colour_at(8, 1), Colour::red);
+    EXPECT_EQ(s.colour_at(4, 74), Colour::cyan);  // the day numbers
+    EXPECT_EQ(s.colour_at(5, 67), Colour::light_green);
+    EXPECT_EQ(s.colour_at(7, 16), Colour::yellow);   // "FD"
+    EXPECT_EQ(s.colour_at(9, 14), Colour::yellow);   // "day 1"
+    EXPECT_EQ(s.colour_at(8, 13), Colour::light_green);
+    EXPECT_EQ(s.colour_at(7, 41), Colour::yellow);   // the first marker and its legend line
+    EXPECT_EQ(s.colour_at(19, 40), Colour::yellow);
+    EXPECT_EQ(s.colour_at(13, 32), Colour::light_magenta);
+    EXPECT_EQ(s.colour_at(20, 40), Colour::light_magenta);
+    EXPECT_EQ(s.colour_at(13, 59), Colour::white);
+    EXPECT_EQ(s.colour_at(25, 1), Colour::brown);
+    EXPECT_EQ(s.app.state.day, 1);
+    EXPECT_FALSE(s.keys.cursor_shown());
+}
+
+// Menu choice 0, which an empty answer gives, leads here as 1 does; Enter at the year and month
+// prompts takes the current month.
+TEST(MonthView, MenuChoicesZeroAndEmptyLeadHereToo) {
+    for (const std::string choice : {"0", ""}) {
+        Session s{"03-07-1997"};
+        s.keys.type_lines({"", choice, "", ""});
+        s.run();
+        EXPECT_EQ(s.row(1), "Mar  1997") << "choice '" << choice << "'";
+        EXPECT_EQ(s.row(25), options_line) << "choice '" << choice << "'";
+    }
+}
+
+// Frame first, then in each cell the marks and last the count text: in the 2nd's cell (box
+// from (88, 46) to (160, 70)) the hatching shows over "FD" but not over the count text, and
+// the month-start lines show where no text stands.
+TEST(MonthView, TextAndLinesMeetInTheirDrawingOrder) {
+    Session s;
+    show_month(s, 1997, 2);
+    const ScreenModel& screen = s.screen();
+    EXPECT_EQ(screen.pixel_visible(118, 50), Colour::light_red);  // over the "F"
+    EXPECT_TRUE(screen.pixel_drawn(118, 56));
+    EXPECT_FALSE(screen.pixel_visible(118, 56).has_value());     // under "calli"
+    EXPECT_EQ(screen.pixel_visible(92, 60), Colour::light_red);   // column 12: no text
+    EXPECT_EQ(screen.pixel_visible(131, 66), Colour::light_red);  // between "day" and "1"
+    EXPECT_EQ(screen.pixel_visible(131, 68), Colour::light_red);
+    EXPECT_EQ(screen.pixel_visible(131, 70), Colour::light_red);  // the grid line below
+    EXPECT_FALSE(screen.pixel_visible(120, 70).has_value());     // under "day"
+    // The uncounted 1st carries no mark: its box holds the grid lines alone.
+    for (int x = 521; x < 592; ++x) {
+        for (int y = 23; y < 46; ++y) EXPECT_FALSE(screen.pixel_drawn(x, y)) << x << ',' << y;
+    }
+}
+
+TEST(MonthView, SpillCellsAndTheRowsListed) {
+    struct Case {
+        const char* name;
+        int year, month;
+        std::vector<std::string> sixth_row_days;  // Sunday, Monday
+        int listed_groups;
+    };
+    const Case cases[] = {
+        {"March 1997", 1997, 3, {"       30", "       31"}, 6},
+        {"January 1999", 1999, 1, {"       31", "         "}, 6},
+        {"September 2001", 2001, 9, {"       30", "         "}, 6},
+        {"February 1987", 1987, 2, {"         ", "         "}, 5},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        show_month(s, c.year, c.month);
+        EXPECT_EQ(cell_text(s, 19, 0), c.sixth_row_days[0]) << c.name;
+        EXPECT_EQ(cell_text(s, 19, 1), c.sixth_row_days[1]) << c.name;
+        for (int group = 0; group < 6; ++group) {
+            const bool listed = group < c.listed_groups;
+            EXPECT_EQ(text(s, 4 + 3 * group, 1, 11) == std::string(11, ' '), !listed)
+                << c.name << ", group " << group;
+            if (listed) {
+                EXPECT_EQ(s.colour_at(4 + 3 * group, 1), Colour::magenta) << c.name;
+            }
+        }
+    }
+    // February 1987 fills rows 1 to 4; row 5 stands empty within its lines.
+    Session s;
+    show_month(s, 1987, 2);
+    EXPECT_EQ(s.row(16), "Tlacaxipeua");
+    EXPECT_EQ(s.row(17), "Xipe Totec");
+    EXPECT_EQ(s.row(18), "");
+    EXPECT_TRUE(s.screen().pixel_drawn(88, 142));
+    EXPECT_FALSE(s.screen().pixel_drawn(88, 150));
+}
+
+TEST(MonthView, June1995HasTheMarksOfThe2ndAndNoCeremony) {
+    Session s;
+    show_month(s, 1995, 6);
+    // The 1st is a Thursday; the 2nd, in the Friday column, opens Tecuilhuitontli.
+    EXPECT_EQ(cell_text(s, 4, 4), "        1");
+    EXPECT_EQ(cell_text(s, 5, 4), " 11 malin");
+    EXPECT_EQ(cell_text(s, 4, 5), "    FD  2");
+    EXPECT_EQ(cell_text(s, 5, 5), " 12 acatl");
+    EXPECT_EQ(cell_text(s, 6, 5), "  day 1  ");
+    EXPECT_EQ(text(s, 4, 1, 11), "Etzalqualit");
+    EXPECT_EQ(text(s, 7, 1, 11), "Tecuilhuito");
+    for (int r = 19; r <= 24; ++r) {
+        EXPECT_EQ(text(s, r, 30, 51), std::string(51, ' ')) << "legend row " << r;
+    }
+}
+
+TEST(MonthView, LegendRowsForFourAndFiveCeremonies) {
+    struct Case {
+        const char* name;
+        int year, month, ceremonies;
+    };
+    for (const Case c : {Case{"July 1995", 1995, 7, 4}, Case{"April 1944", 1944, 4, 5}}) {
+        Session s;
+        show_month(s, c.year, c.month);
+        for (int r = 19; r <= 23; ++r) {
+            const bool legend = r < 19 + c.ceremonies;
+            EXPECT_EQ(text(s, r, 35, 23) == " moveable ceremony for ", legend)
+                << c.name << ", row " << r;
+        }
+        EXPECT_EQ(s.row(24), "") << c.name;
+        if (c.ceremonies == 5) {
+            EXPECT_EQ(s.screen().cell(23, 34).character, '*') << c.name;
+        }
+    }
+}
+
+TEST(MonthView, NextAndPreviousStepAcrossYearEndsInEitherCase) {
+    struct Case {
+        const char* name;
+        int year, month;
+        std::string keys, title;
+    };
+    const Case cases[] = {
+        {"n from December", 1996, 12, "n", "Jan  1997"},
+        {"N from December", 1996, 12, "N", "Jan  1997"},
+        {"p from January", 1997, 1, "p", "Dec 1996"},
+        {"P from January", 1997, 1, "P", "Dec 1996"},
+        {"twelve steps on", 1995, 6, "nnnnnnnnnnnn", "June 1996"},
+        {"other keys are ignored", 1995, 6, "qz7 \x1b\r", "June 1995"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        show_month(s, c.year, c.month, c.keys);
+        EXPECT_EQ(s.row(1), c.title) << c.name;
+        EXPECT_EQ(s.row(25), options_line) << c.name;
+        EXPECT_EQ(s.app.state.day, 1) << c.name;
+    }
+    // A step draws the new month whole: December 1996 began on a Sunday, January 1997 on a
+    // Wednesday, so the first Sunday cell is empty now.
+    Session s;
+    show_month(s, 1996, 12, "n");
+    EXPECT_EQ(s.app.state.year, 1997);
+    EXPECT_EQ(s.app.state.month, 1);
+    for (int r = 4; r <= 6; ++r) EXPECT_EQ(cell_text(s, r, 0), std::string(9, ' ')) << r;
+    EXPECT_EQ(cell_text(s, 4, 3), "        1");
+}
+
+TEST(MonthView, TheLimitsPinTheMonthAndWriteTheirMessage) {
+    struct Case {
+        const char* name;
+        int year, month;
+        std::string keys, title, message;
+    };
+    const Case cases[] = {
+        {"p from January 1940", 1940, 1, "p", "Jan  1940", too_early},
+        {"n from December 2099", 2099, 12, "n", "Dec 2099", too_late},
+        {"P twice", 1940, 1, "PP", "Jan  1940", too_early},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        show_month(s, c.year, c.month, c.keys);
+        EXPECT_EQ(s.row(1), c.title) << c.name;
+        EXPECT_EQ(s.row(24), std::string(9, ' ') + c.message) << c.name;
+        EXPECT_EQ(s.colour_at(24, 10), Colour::yellow) << c.name;
+        EXPECT_EQ(s.screen().foreground(), Colour::brown) << c.name;
+        EXPECT_EQ(s.app.state.year, c.year) << c.name;
+        EXPECT_EQ(s.app.state.month, c.month) << c.name;
+        EXPECT_EQ(s.row(25), options_line) << c.name;
+    }
+    // The grid is not drawn again; the next step draws February and the message is gone.
+    Session s;
+    show_month(s, 1940, 1, "pn");
+    EXPECT_EQ(s.row(1), "Feb  1940");
+    EXPECT_EQ(s.row(24), "");
+}
+
+TEST(MonthView, DayKeyAsksTheDayOnRow23AndOpensItsAnalysis) {
+    {
+        Session s;
+        show_month(s, 1997, 2, "d");
+        EXPECT_EQ(text(s, 23, 1, 6), "day?  ");
+        EXPECT_EQ(s.screen().cursor_column(), 6);
+        EXPECT_EQ(s.screen().cursor_row(), 23);
+        EXPECT_EQ(s.colour_at(23, 1), Colour::brown);
+        EXPECT_EQ(s.row(1), "Feb  1997");  // the month stays while the day is typed
+    }
+    {
+        Session s;
+        show_month(s, 1997, 2, "D\r");
+        EXPECT_EQ(s.row(1), "date:  Feb  1  1997");
+        EXPECT_EQ(s.row(2), "leap year day - uncounted");
+    }
+    {
+        // A day the month lacks is asked again; then the typed day opens.
+        Session s;
+        show_month(s, 1997, 2, "d29\r15\r");
+        EXPECT_EQ(s.row(1), "date:  Feb  15  1997");
+        EXPECT_EQ(s.app.state.day, 15);
+    }
+}
+
+TEST(MonthView, TheDayAnalysisMonthKeyOpensTheMonthOfItsDate) {
+    Session s;
+    s.keys.type_lines({"", "2", "1995", "6", "20"});
+    s.keys.type("o");
+    s.run();
+    EXPECT_EQ(s.row(1), "June 1995");
+    EXPECT_EQ(s.row(25), options_line);
+    EXPECT_EQ(s.app.state.day, 1);
+    // And back: "d" with Enter opens the 1st.
+    Session t;
+    t.keys.type_lines({"", "2", "1995", "6", "20"});
+    t.keys.type("od\r");
+    t.run();
+    EXPECT_EQ(t.row(1), "date:  June 1  1995");
+}
+
+TEST(MonthView, MenuAndExitKeys) {
+    {
+        Session s;
+        show_month(s, 1997, 2, "m");
+        EXPECT_EQ(s.row(1), "options:");
+        EXPECT_EQ(s.row(8), "choice?");
+    }
+    for (const std::string keys : {"x", "X", "px"}) {
+        Session s;
+        show_month(s, 1940, 1, keys);
+        EXPECT_TRUE(s.keys.exited()) << keys;
+        EXPECT_EQ(s.keys.keys_left(), 0u) << keys;
+        EXPECT_EQ(s.screen().foreground(), Colour::brown) << keys;
+    }
+}
+
+// Each key that leads away, from the loop itself: where it leads, the brown it leaves, and for
+// the day key the state the day prompt starts from.
+TEST(MonthView, EachWayOutLeavesBrown) {
+    struct Case {
+        std::string keys;
+        MonthViewExit exit;
+    };
+    for (const Case& c : {Case{"m", MonthViewExit::main_menu}, Case{"X", MonthViewExit::end},
+                          Case{"d", MonthViewExit::day_entry}, Case{"pD", MonthViewExit::day_entry},
+                          Case{"nnM", MonthViewExit::main_menu}}) {
+        ScriptedBackend keys;
+        keys.type(c.keys);
+        Console console{keys};
+        CalendarState state;
+        state.year_start_offset = standard_year_start_offset;
+        state.year = 1940;
+        state.month = 3;
+        EXPECT_EQ(month_view_loop(console, state), c.exit) << c.keys;
+        EXPECT_EQ(console.screen().foreground(), Colour::brown) << c.keys;
+        EXPECT_EQ(keys.keys_left(), 0u) << c.keys;
+        if (c.exit != MonthViewExit::day_entry) continue;
+        EXPECT_EQ(state.month, c.keys == "d" ? 3 : 2) << c.keys;
+        EXPECT_EQ(state.day, 1) << c.keys;
+        EXPECT_EQ(state.leap_year, 1) << c.keys;
+        EXPECT_EQ(state.day_of_year, state.month == 3 ? 60 : 31) << c.keys;
+        EXPECT_EQ(console.cursor_row(), 23) << c.keys;
+        EXPECT_EQ(console.cursor_column(), 1) << c.keys;
+    }
+}
+
+// Under Vaillant's rule (new year's day on February 12) the uncounted day of 1997 is the 11th,
+// inside the month: it shows "leap day", and the 12th opens Atlcoualco with its own count.
+TEST(MonthView, February1997UnderVaillantsRule) {
+    Session s;
+    s.keys.type_lines({"1", "2", "1", "1997", "2"});
+    s.run();
+    ASSERT_EQ(s.app.state.year_start_offset, 42);
+    EXPECT_EQ(s.row(1), "Feb  1997");
+    const std::vector<std::string> listed = {"Izcalli", "Izcalli", "Nemontemi", "Atlcoualco",
+                                             "Atlcoualco"};
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(text(s, 4 + 3 * int(i), 1, 11), (listed[i] + std::string(11, ' ')).substr(0, 11))
+            << "group " << i;
+    }
+    // Week row 3 (text rows 10 to 12): the 9th on Sunday .. the 15th on Saturday.
+    EXPECT_EQ(cell_text(s, 11, 1), " 10 eheca");  // the 10th, last of the Nemontemi
+    EXPECT_EQ(cell_text(s, 11, 2), " leap day");
+    EXPECT_EQ(cell_text(s, 12, 2), "         ");
+    EXPECT_EQ(cell_text(s, 10, 3), "    FD 12");
+    EXPECT_EQ(cell_text(s, 11, 3), " 11 calli");
+    EXPECT_EQ(cell_text(s, 12, 3), "  day 1  ");
+}
+
+// Drawn straight from a state under a rule the dialogue would reach through a custom date.
+TEST(MonthView, A1stThatIsTheUncountedDayUnderACustomRule) {
+    ScriptedBackend keys;
+    keys.type("x");
+    Console console{keys};
+    CalendarState state;
+    state.year_start_offset = 60;  // new year's day on March 2
+    state.year = 1996;
+    state.month = 3;
+    EXPECT_EQ(month_view_loop(console, state), MonthViewExit::end);
+    const ScreenModel& screen = console.screen();
+    // March 1996 begins on a Friday; the 2nd is new year's day, 10 tecpatl.
+    EXPECT_EQ(screen.row_text(5).substr(57, 8), "leap day");
+    EXPECT_EQ(screen.row_text(5).substr(66, 8), "10 tecpa");
+    EXPECT_EQ(screen.row_text(6).substr(67, 5), "day 1");
+    EXPECT_EQ(screen.foreground(), Colour::brown);
+}
+
+// Every month of the range under the standard rule, and some years under two rules whose
+// uncounted day falls inside a month, drawn: no cell outside the month is written, each day's
+// count row holds its count text (or "leap day"), and the legend ends by row 23.
+TEST(MonthView, EveryMonthDrawnWritesOnlyItsOwnCells) {
+    struct Sweep {
+        int offset, first_year, last_year;
+    };
+    for (const Sweep sweep : {Sweep{standard_year_start_offset, 1940, 2099},
+                              Sweep{42, 1995, 2001}, Sweep{59, 1995, 2001}}) {
+        const int offset = sweep.offset;
+        ScriptedBackend keys;
+        Console console{keys};
+        CalendarState state;
+        state.year_start_offset = offset;
+        for (int year = sweep.first_year; year <= sweep.last_year; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                state.year = year;
+                state.month = month;
+                show_month(console, state);
+                const std::string name = std::to_string(offset) + ": " + std::to_string(year) +
+                                         "-" + std::to_string(month);
+                const ScreenModel& screen = console.screen();
+                const MonthDescription description = describe_month(year, month, offset);
+                const MonthLayout& layout = description.layout;
+                for (int place = 0; place < 42; ++place) {
+                    const GridCell cell{place / 7 + 1, place % 7};
+                    const int day = place - layout.first_column + 1;
+                    const bool in_month = day >= 1 && day <= layout.month_length;
+                    const std::string count_text =
+                        screen.row_text(count_row(cell)).append(80, ' ').substr(
+                            std::size_t(count_column(cell) - 1), 8);
+                    if (in_month) {
+                        const DayCell& shown = description.day(day);
+                        std::string expected = "leap day";
+                        if (!shown.uncounted) {
+                            const int n = shown.count.number.value();
+                            expected = std::to_string(n) + (n < 10 ? "  " : " ") +
+                                       std::string(NameTables::sign_names[shown.count.sign]
+                                                       .substr(0, 5));
+                        }
+                        expected.resize(8, ' ');
+                        EXPECT_EQ(count_text, expected) << name << ", day " << day;
+                        continue;
+                    }
+                    for (int row = date_row(cell); row <= mark_row(cell); ++row) {
+                        for (int c = first_text_column(cell); c <= last_text_column(cell); ++c) {
+                            // The legend may run through row 6's cells beyond the month.
+                            if (row >= 19 && c >= 34) continue;
+                            EXPECT_EQ(screen.cell(row, c).character, ' ')
+                                << name << ", cell " << cell.week_row << "," << cell.column;
+                        }
+                    }
+                }
+                EXPECT_EQ(screen.row_text(24), "") << name;
+                EXPECT_EQ(screen.scroll_count(), 0u) << name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quelvandor
