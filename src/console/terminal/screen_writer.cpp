@@ -5,6 +5,7 @@
 #include "console/terminal/screen_writer.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "console/cell_view.hpp"
@@ -29,6 +30,14 @@ std::optional<std::string> sgr_parameters(const std::string& text) {
     });
     if (!plain) return std::nullopt;
     return parameters;
+}
+
+// A parameterised control filled in once: terminfo's parameter strings take a while to read.
+template <std::size_t size, typename Make>
+const std::string& cached(std::array<std::string, size>& texts, std::size_t key, Make make) {
+    std::string& text = texts[key];
+    if (text.empty()) text = make();
+    return text;
 }
 
 // The longest stretch of unchanged cells written again to step over them; any movement
@@ -188,12 +197,11 @@ void ScreenWriter::advance_cursor() {
 
 // The unchanged cells from `from` up to `to` written again in the current colours, where
 // that shows them as they are.
-std::optional<std::string> ScreenWriter::rewrite_between(int row, int from, int to,
-                                                         const Frame& frame) const {
+std::optional<std::string> ScreenWriter::rewrite_between(int row, int from, int to) const {
     if (!state_.rendition || to - from > longest_rewrite) return std::nullopt;
     std::string text;
     for (int column = from; column < to; ++column) {
-        const Wanted cell = wanted(frame[index_of(row, column)]);
+        const Wanted cell = wanted_[index_of(row, column)];
         if (!looks_same(state_.cells[index_of(row, column)], cell) ||
             !looks_same({cell.glyph, *state_.rendition}, cell) || !cell_is_writable(row, column)) {
             return std::nullopt;
@@ -203,69 +211,95 @@ std::optional<std::string> ScreenWriter::rewrite_between(int row, int from, int 
     return text;
 }
 
-ScreenWriter::Movement ScreenWriter::movement(int row, int column, const Frame& frame) const {
+ScreenWriter::Movement ScreenWriter::movement(int row, int column) const {
     if (state_.cursor_row == row && state_.cursor_column == column) return {};
     Movement best{row == 0 && column == 0 && !controls_.cursor_home.empty()
                       ? controls_.cursor_home
-                      : controls_.move_to(row, column),
+                      : cached(move_to_texts_, index_of(row, column),
+                               [&] { return controls_.move_to(row, column); }),
                   -1};
-    const auto consider = [&best](std::string bytes, int rewritten_from = -1) {
-        if (bytes.size() < best.bytes.size()) best = {std::move(bytes), rewritten_from};
+    // The candidates come in up to three pieces, put together only for the shortest.
+    const auto consider = [&best](std::string_view start, std::string_view middle,
+                                  std::string_view end, int rewritten_from = -1) {
+        if (start.size() + middle.size() + end.size() >= best.bytes.size()) return;
+        best.bytes.assign(start);
+        best.bytes += middle;
+        best.bytes += end;
+        best.rewritten_from = rewritten_from;
     };
     if (state_.cursor_row < 0) return best;
 
-    std::vector<std::string> row_moves;
+    std::string down;
+    std::array<std::string_view, 2> row_moves{};
+    std::size_t row_move_count = 0;
     if (row == state_.cursor_row) {
-        row_moves.emplace_back();
+        row_moves[row_move_count++] = {};
     } else {
         const int rows_down = row - state_.cursor_row;
         if (rows_down > 0 && !controls_.cursor_down.empty() &&
             static_cast<std::size_t>(rows_down) * controls_.cursor_down.size() <
                 best.bytes.size()) {
-            std::string down;
             for (int i = 0; i < rows_down; ++i) down += controls_.cursor_down;
-            row_moves.push_back(std::move(down));
+            row_moves[row_move_count++] = down;
         }
-        if (controls_.move_to_row) row_moves.push_back(controls_.move_to_row(row));
+        if (controls_.move_to_row) {
+            row_moves[row_move_count++] = cached(row_texts_, static_cast<std::size_t>(row),
+                                                 [&] { return controls_.move_to_row(row); });
+        }
     }
+    std::string left;
     for (const bool return_first : {false, true}) {
         if (return_first && controls_.carriage_return.empty()) continue;
-        const std::string start = return_first ? controls_.carriage_return : std::string();
+        const std::string_view start =
+            return_first ? std::string_view(controls_.carriage_return) : std::string_view();
         const int from = return_first ? 0 : state_.cursor_column;
-        for (const std::string& row_move : row_moves) {
-            const std::string moved = start + row_move;
-            if (from == column) consider(moved);
+        for (std::size_t r = 0; r < row_move_count; ++r) {
+            const std::string_view row_move = row_moves[r];
+            if (from == column) consider(start, row_move, {});
             if (from >= 0 && from < column) {
                 if (column - from == 1 && !controls_.cursor_right.empty()) {
-                    consider(moved + controls_.cursor_right);
+                    consider(start, row_move, controls_.cursor_right);
                 }
-                if (controls_.move_right) consider(moved + controls_.move_right(column - from));
-                if (const auto text = rewrite_between(row, from, column, frame)) {
-                    consider(moved + *text, from);
+                if (controls_.move_right) {
+                    consider(start, row_move,
+                             cached(right_texts_, static_cast<std::size_t>(column - from),
+                                    [&] { return controls_.move_right(column - from); }));
+                }
+                if (const auto text = rewrite_between(row, from, column)) {
+                    consider(start, row_move, *text, from);
                 }
             }
             if (from > column) {
                 const auto steps = static_cast<std::size_t>(from - column);
                 if (!controls_.cursor_left.empty() &&
                     steps * controls_.cursor_left.size() < best.bytes.size()) {
-                    std::string left;
-                    for (std::size_t i = 0; i < steps; ++i) left += controls_.cursor_left;
-                    consider(moved + left);
+                    if (left.empty()) {
+                        for (std::size_t i = 0; i < steps; ++i) left += controls_.cursor_left;
+                    }
+                    consider(start, row_move, left);
                 }
-                if (controls_.move_left) consider(moved + controls_.move_left(from - column));
+                if (controls_.move_left) {
+                    consider(start, row_move,
+                             cached(left_texts_, steps,
+                                    [&] { return controls_.move_left(from - column); }));
+                }
             }
-            if (controls_.move_to_column) consider(moved + controls_.move_to_column(column));
+            if (controls_.move_to_column) {
+                consider(start, row_move,
+                         cached(column_texts_, static_cast<std::size_t>(column),
+                                [&] { return controls_.move_to_column(column); }));
+            }
         }
     }
     return best;
 }
 
-void ScreenWriter::move_cursor(std::string& out, int row, int column, const Frame& frame) {
-    Movement move = movement(row, column, frame);
+void ScreenWriter::move_cursor(std::string& out, int row, int column) {
+    Movement move = movement(row, column);
     out += move.bytes;
     if (move.rewritten_from >= 0) {
         for (int c = move.rewritten_from; c < column; ++c) {
-            state_.cells[index_of(row, c)] = {frame[index_of(row, c)].glyph, *state_.rendition};
+            state_.cells[index_of(row, c)] = {wanted_[index_of(row, c)].glyph, *state_.rendition};
         }
     }
     state_.cursor_row = row;
@@ -283,20 +317,19 @@ void ScreenWriter::draw_cell(std::string& out, int row, int column, const Wanted
 
 // Where the row from `column` on is to be blank in one background, erasing it in that
 // background may take fewer bytes than writing the blanks that differ.
-bool ScreenWriter::clears_rest_of_row(std::string& out, int row, int column,
-                                      const Frame& frame) {
+bool ScreenWriter::clears_rest_of_row(std::string& out, int row, int column) {
     if (controls_.clear_to_line_end.empty()) return false;
-    const Wanted first = wanted(frame[index_of(row, column)]);
+    const Wanted first = wanted_[index_of(row, column)];
     const int background = first.rendition.background;
     // The erase reaches the terminal's last column; beyond the screen's, the terminal must
     // stay in its own background.
     const bool erases_right = background < 0 || (controls_.erases_with_background &&
                                                  terminal_columns_ == screen_columns);
-    if (!first.any_foreground || !erases_right) return false;
+    if (column < blank_tail_[static_cast<std::size_t>(row)] || !erases_right) return false;
     std::size_t writing_bytes = 0;
     bool in_run = false;
     for (int c = column; c < screen_columns; ++c) {
-        const Wanted cell = wanted(frame[index_of(row, c)]);
+        const Wanted cell = wanted_[index_of(row, c)];
         if (!cell.any_foreground || cell.rendition.background != background) return false;
         const bool differs = !looks_same(state_.cells[index_of(row, c)], cell);
         if (differs) writing_bytes += in_run || c == column ? 1 : 1 + typical_movement_bytes;
@@ -304,7 +337,7 @@ bool ScreenWriter::clears_rest_of_row(std::string& out, int row, int column,
     }
     if (writing_bytes <= controls_.clear_to_line_end.size()) return false;
 
-    move_cursor(out, row, column, frame);
+    move_cursor(out, row, column);
     const Rendition rendition = chosen_rendition(first);
     out += rendition_change(state_.rendition, rendition);
     state_.rendition = rendition;
@@ -342,8 +375,7 @@ std::string ScreenWriter::clear_for(const Frame& frame) {
     return out;
 }
 
-void ScreenWriter::place_cursor(std::string& out, std::optional<CursorSpot> cursor,
-                                const Frame& frame) {
+void ScreenWriter::place_cursor(std::string& out, std::optional<CursorSpot> cursor) {
     if (!cursor) {
         if (state_.cursor_visible != false) out += controls_.hide_cursor;
         state_.cursor_visible = false;
@@ -351,21 +383,20 @@ void ScreenWriter::place_cursor(std::string& out, std::optional<CursorSpot> curs
     }
     const int row = std::clamp(cursor->row, 1, screen_rows) - 1;
     const int column = std::clamp(cursor->column, 1, screen_columns) - 1;
-    move_cursor(out, row, column, frame);
+    move_cursor(out, row, column);
     if (state_.cursor_visible != true) out += controls_.show_cursor;
     state_.cursor_visible = true;
 }
 
-void ScreenWriter::draw_in_order(std::string& out, const Frame& frame,
-                                 const std::vector<int>& order) {
+void ScreenWriter::draw_in_order(std::string& out, const std::vector<int>& order) {
     for (const int index : order) {
         const int row = index / screen_columns;
         const int column = index % screen_columns;
-        const Wanted cell = wanted(frame[static_cast<std::size_t>(index)]);
+        const Wanted cell = wanted_[static_cast<std::size_t>(index)];
         // An earlier erase to the end of the row may have seen to it already.
         if (looks_same(state_.cells[static_cast<std::size_t>(index)], cell)) continue;
-        if (clears_rest_of_row(out, row, column, frame)) continue;
-        move_cursor(out, row, column, frame);
+        if (clears_rest_of_row(out, row, column)) continue;
+        move_cursor(out, row, column);
         draw_cell(out, row, column, cell);
     }
 }
@@ -373,18 +404,17 @@ void ScreenWriter::draw_in_order(std::string& out, const Frame& frame,
 // The changed cells by colours: all those of one rendition, top to bottom, before those of
 // the next, so that a screen of columns in two colours changes colour twice rather than twice
 // a row. A blank goes with the text it stands beside in the row, which it then extends.
-std::vector<int> ScreenWriter::grouped_order(const Frame& frame,
-                                             const std::vector<int>& changed) const {
+std::optional<std::vector<int>> ScreenWriter::grouped_order(const std::vector<int>& changed) const {
     std::array<bool, screen_rows * screen_columns> is_changed{};
     for (const int index : changed) is_changed[static_cast<std::size_t>(index)] = true;
     const auto coloured_neighbour = [&](int index, int step) -> std::optional<Rendition> {
-        const Wanted blank = wanted(frame[static_cast<std::size_t>(index)]);
+        const Wanted blank = wanted_[static_cast<std::size_t>(index)];
         const int row = index / screen_columns;
         for (int i = index + step; i >= 0 && i < screen_rows * screen_columns &&
                                    i / screen_columns == row;
              i += step) {
             if (!is_changed[static_cast<std::size_t>(i)]) continue;
-            const Wanted cell = wanted(frame[static_cast<std::size_t>(i)]);
+            const Wanted cell = wanted_[static_cast<std::size_t>(i)];
             if (cell.any_foreground) continue;
             if (cell.rendition.background == blank.rendition.background &&
                 cell.rendition.reverse == blank.rendition.reverse) {
@@ -404,7 +434,7 @@ std::vector<int> ScreenWriter::grouped_order(const Frame& frame,
     std::vector<std::size_t> group_of;
     group_of.reserve(changed.size());
     for (const int index : changed) {
-        const Wanted cell = wanted(frame[static_cast<std::size_t>(index)]);
+        const Wanted cell = wanted_[static_cast<std::size_t>(index)];
         Group group{cell.rendition, false};
         if (cell.any_foreground) {
             if (auto beside = coloured_neighbour(index, -1)) {
@@ -420,6 +450,7 @@ std::vector<int> ScreenWriter::grouped_order(const Frame& frame,
         if (found == groups.end()) found = groups.insert(groups.end(), group);
         group_of.push_back(static_cast<std::size_t>(found - groups.begin()));
     }
+    if (groups.size() < 2) return std::nullopt;
     std::vector<int> order;
     order.reserve(changed.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -435,11 +466,23 @@ std::vector<int> ScreenWriter::grouped_order(const Frame& frame,
 std::string ScreenWriter::draw(const Frame& frame, std::optional<CursorSpot> cursor) {
     std::string out;
     if (!state_.valid) out += clear_for(frame);
+    for (std::size_t i = 0; i < frame.size(); ++i) wanted_[i] = wanted(frame[i]);
     std::vector<int> changed;
     for (int row = 0; row < screen_rows; ++row) {
+        int& tail = blank_tail_[static_cast<std::size_t>(row)];
+        tail = screen_columns;
+        const Wanted last = wanted_[index_of(row, screen_columns - 1)];
+        while (tail > 0) {
+            const Wanted cell = wanted_[index_of(row, tail - 1)];
+            if (!last.any_foreground || !cell.any_foreground ||
+                cell.rendition.background != last.rendition.background) {
+                break;
+            }
+            --tail;
+        }
         for (int column = 0; column < screen_columns; ++column) {
             const std::size_t index = index_of(row, column);
-            if (!looks_same(state_.cells[index], wanted(frame[index])) &&
+            if (!looks_same(state_.cells[index], wanted_[index]) &&
                 cell_is_writable(row, column)) {
                 changed.push_back(static_cast<int>(index));
             }
@@ -447,15 +490,16 @@ std::string ScreenWriter::draw(const Frame& frame, std::optional<CursorSpot> cur
     }
     const TerminalState before = state_;
     std::string by_rows;
-    draw_in_order(by_rows, frame, changed);
-    place_cursor(by_rows, cursor, frame);
-    if (changed.size() < 2) return out + by_rows;
+    draw_in_order(by_rows, changed);
+    place_cursor(by_rows, cursor);
+    const std::optional<std::vector<int>> by_colour_order = grouped_order(changed);
+    if (!by_colour_order) return out + by_rows;
 
     TerminalState after_rows = state_;
     state_ = before;
     std::string by_colours;
-    draw_in_order(by_colours, frame, grouped_order(frame, changed));
-    place_cursor(by_colours, cursor, frame);
+    draw_in_order(by_colours, *by_colour_order);
+    place_cursor(by_colours, cursor);
     if (by_colours.size() < by_rows.size()) return out + by_colours;
     state_ = after_rows;
     return out + by_rows;

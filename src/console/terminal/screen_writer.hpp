@@ -114,18 +114,17 @@ private:
     };
 
     std::string clear_for(const Frame& frame);
-    void draw_in_order(std::string& out, const Frame& frame, const std::vector<int>& order);
-    std::vector<int> grouped_order(const Frame& frame, const std::vector<int>& changed) const;
+    void draw_in_order(std::string& out, const std::vector<int>& order);
+    std::optional<std::vector<int>> grouped_order(const std::vector<int>& changed) const;
     void draw_cell(std::string& out, int row, int column, const Wanted& cell);
-    bool clears_rest_of_row(std::string& out, int row, int column, const Frame& frame);
-    Movement movement(int row, int column, const Frame& frame) const;
-    void move_cursor(std::string& out, int row, int column, const Frame& frame);
-    std::optional<std::string> rewrite_between(int row, int from, int to,
-                                               const Frame& frame) const;
+    bool clears_rest_of_row(std::string& out, int row, int column);
+    Movement movement(int row, int column) const;
+    void move_cursor(std::string& out, int row, int column);
+    std::optional<std::string> rewrite_between(int row, int from, int to) const;
     Rendition chosen_rendition(const Wanted& cell) const;
     std::string rendition_change(const std::optional<Rendition>& from, const Rendition& to) const;
     void advance_cursor();
-    void place_cursor(std::string& out, std::optional<CursorSpot> cursor, const Frame& frame);
+    void place_cursor(std::string& out, std::optional<CursorSpot> cursor);
 
     TerminalControls controls_;
     ColourSupport colours_;
@@ -149,6 +148,18 @@ private:
         std::optional<bool> cursor_visible;
     };
     TerminalState state_;
+    // Per row of the frame being drawn: the column from which it is blank to its end, in one
+    // background.
+    std::array<int, screen_rows> blank_tail_{};
+    // What each cell of the frame being drawn asks for.
+    std::array<Wanted, screen_rows * screen_columns> wanted_{};
+
+    // Movements as the terminal spells them, filled in as they are first needed.
+    mutable std::array<std::string, screen_rows * screen_columns> move_to_texts_;
+    mutable std::array<std::string, screen_rows> row_texts_;
+    mutable std::array<std::string, screen_columns + 1> column_texts_;
+    mutable std::array<std::string, screen_columns + 1> right_texts_;
+    mutable std::array<std::string, screen_columns + 1> left_texts_;
 };
 
 }  // namespace quelvandor
