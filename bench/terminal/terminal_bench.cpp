@@ -98,7 +98,7 @@ std::size_t end_of_escape(std::string_view output, std::size_t start) {
 }
 
 // The characters the output puts on the screen, in the order written. Blanks are left out
-// too: ncurses may reach the next cell by moving the cursor instead of writing a blank.
+// too: a renderer may reach the next cell by moving the cursor instead of writing a blank.
 std::string visible_text(std::string_view output) {
     std::string text;
     for (std::size_t i = 0; i < output.size();) {
@@ -300,8 +300,8 @@ private:
     [[noreturn]] static void run_program(const std::string& program_path) {
         setenv("TERM", "xterm-256color", 1);
         setenv("LANG", "C.UTF-8", 1);
-        // LANG decides the character set only when these are unset, and ncurses takes LINES
-        // and COLUMNS before the window size.
+        // LANG decides the character set only when these are unset, and LINES and COLUMNS
+        // would stand for the window size in a program that reads them first.
         for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS"}) unsetenv(name);
         execl(program_path.c_str(), program_path.c_str(), static_cast<char*>(nullptr));
         std::fprintf(stderr, "terminal_bench: cannot run %s: %s\n", program_path.c_str(),

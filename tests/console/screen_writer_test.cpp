@@ -193,6 +193,7 @@ struct TerminalSetup {
     ColourSupport colours;
     bool bare;
     bool wraps_at_once;
+    bool clears;
     int rows;
     int columns;
 };
@@ -203,16 +204,18 @@ TEST(ScreenWriter, EveryUpdateShowsTheFrameExactly) {
                                       ColourSupport::direct};
     std::vector<TerminalSetup> setups;
     for (const ColourSupport colours : supports) {
-        setups.push_back({"xterm 80 x 25", colours, false, false, 25, 80});
-        setups.push_back({"xterm 100 x 30", colours, false, false, 30, 100});
-        setups.push_back({"bare 80 x 25", colours, true, false, 25, 80});
-        setups.push_back({"wrapping at once 80 x 25", colours, false, true, 25, 80});
-        setups.push_back({"bare, wrapping at once", colours, true, true, 25, 80});
+        setups.push_back({"xterm 80 x 25", colours, false, false, true, 25, 80});
+        setups.push_back({"xterm 100 x 30", colours, false, false, true, 30, 100});
+        setups.push_back({"bare 80 x 25", colours, true, false, true, 25, 80});
+        setups.push_back({"wrapping at once 80 x 25", colours, false, true, true, 25, 80});
+        setups.push_back({"bare, wrapping at once", colours, true, true, true, 25, 80});
+        setups.push_back({"bare, without a clear", colours, true, false, false, 25, 80});
     }
     for (const TerminalSetup& setup : setups) {
         TerminalControls controls =
             setup.bare ? bare_controls(setup.colours) : xterm_controls(setup.colours);
         controls.defers_wrap = !setup.wraps_at_once;
+        if (!setup.clears) controls.clear_screen.clear();
         ScreenWriter writer(controls, setup.colours);
         writer.set_terminal_size(setup.rows, setup.columns);
         SmallTerminal terminal(setup.rows, setup.columns, !setup.wraps_at_once);
@@ -329,6 +332,115 @@ TEST(ScreenWriter, ReachesEachChangeByItsShortestWay) {
         for (const auto& [row, column] : c.changed) put_text(next, row, column, U"X", Colour::brown);
         EXPECT_EQ(screen.update(next), c.bytes) << c.what;
         EXPECT_EQ(first_difference(screen.terminal, next, ColourSupport::palette_256), "");
+    }
+}
+
+TEST(ScreenWriter, ChangesColoursOnlyWhereTheyChangeAndInOneSequence) {
+    struct Case {
+        const char* what;
+        ColourSupport colours;
+        std::vector<TerminalCell> row_2;  // from column 1
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"foreground and background together",
+         ColourSupport::palette_256,
+         {{U'a', Colour::green, Colour::blue}, {U'b', Colour::green, Colour::blue}},
+         "\n\x1b[38;5;34;48;5;19mab"},
+        {"a blank keeps the foreground in use",
+         ColourSupport::palette_256,
+         {{U'A', Colour::red, Colour::black},
+          {U' ', Colour::green, Colour::black},
+          {U'B', Colour::red, Colour::black}},
+         "\n\x1b[38;5;124mA B"},
+        {"eight colours: bold for the light one, a reset to leave it",
+         ColourSupport::eight,
+         {{U'A', Colour::light_red, Colour::black}, {U'B', Colour::red, Colour::black}},
+         "\n\x1b[31;1mA\x1b[0;31;40mB"},
+        {"no colours: reverse video for a background",
+         ColourSupport::none,
+         {{U'A', Colour::white, Colour::black}, {U'B', Colour::white, Colour::blue}},
+         "\nA\x1b[7mB"},
+    };
+    for (const Case& c : cases) {
+        DrawnScreen screen(blank_frame(), c.colours);
+        Frame next = blank_frame();
+        for (std::size_t i = 0; i < c.row_2.size(); ++i) next[screen_columns + i] = c.row_2[i];
+        EXPECT_EQ(screen.update(next), c.bytes) << c.what;
+        EXPECT_EQ(first_difference(screen.terminal, next, c.colours), "") << c.what;
+    }
+}
+
+TEST(ScreenWriter, ErasesTheRestOfARowThatTurnsBlank) {
+    Frame first = blank_frame();
+    put_text(first, 3, 1, U"hello world", Colour::brown);
+    DrawnScreen screen(first);
+    EXPECT_EQ(screen.update(blank_frame()), "\n\n\x1b[K");
+    EXPECT_EQ(first_difference(screen.terminal, blank_frame(), ColourSupport::palette_256), "");
+}
+
+TEST(ScreenWriter, DrawsColumnsOfTwoColoursOneColourAfterTheOther) {
+    Frame next = blank_frame();
+    for (int row = 3; row <= 20; ++row) {
+        put_text(next, row, 10, U"green", Colour::green);
+        put_text(next, row, 40, U"cyan", Colour::cyan);
+    }
+    DrawnScreen screen(blank_frame());
+    const std::string bytes = screen.update(next);
+    std::size_t colour_changes = 0;
+    for (std::size_t at = bytes.find("\x1b[38;5;"); at != std::string::npos;
+         at = bytes.find("\x1b[38;5;", at + 1)) {
+        ++colour_changes;
+    }
+    EXPECT_EQ(colour_changes, 2u) << bytes;
+    EXPECT_EQ(first_difference(screen.terminal, next, ColourSupport::palette_256), "");
+}
+
+TEST(ScreenWriter, DrawsEverythingAgainOnceTheTerminalIsForgotten) {
+    Frame frame = blank_frame(Colour::blue);
+    put_text(frame, 3, 5, U"┌──┐ text", Colour::yellow, Colour::blue);
+    DrawnScreen screen(frame);
+    screen.terminal.take("\x1b[3;10H\x1b[41mWRITTEN OVER\x1b[0m\n\n\n");
+    screen.writer.forget();
+    const std::string bytes = screen.writer.draw(frame, CursorSpot{4, 7});
+    screen.terminal.take(bytes);
+    EXPECT_TRUE(bytes.starts_with("\x1b(B\x1b[m")) << bytes;
+    EXPECT_EQ(first_difference(screen.terminal, frame, ColourSupport::palette_256), "");
+    EXPECT_EQ(screen.terminal.cursor_row(), 3);
+    EXPECT_EQ(screen.terminal.cursor_column(), 6);
+    EXPECT_TRUE(screen.terminal.cursor_visible());
+}
+
+TEST(ScreenWriter, CentresTheRequestForRoomAndDrawsInFullAfterIt) {
+    const ColourSupport colours = ColourSupport::palette_256;
+    ScreenWriter writer(xterm_controls(colours), colours);
+    writer.set_terminal_size(10, 30);
+    SmallTerminal small(10, 30);
+    small.take(writer.draw_message({"ab", "cde"}));
+    EXPECT_EQ(small.at(4, 14).glyph, U'a');
+    EXPECT_EQ(small.at(4, 15).glyph, U'b');
+    EXPECT_EQ(small.at(5, 13).glyph, U'c');
+    EXPECT_FALSE(small.cursor_visible());
+
+    Frame frame = blank_frame();
+    put_text(frame, 1, 1, U"back", Colour::brown);
+    writer.set_terminal_size(25, 80);
+    SmallTerminal full(25, 80);
+    full.take("\x1b[1;1Hleft over");
+    full.take(writer.draw(frame, std::nullopt));
+    EXPECT_EQ(first_difference(full, frame, colours), "");
+}
+
+TEST(ScreenWriter, LeavesTheOnlyCellOfATerminalThatWouldScrollAlone) {
+    for (const bool defers_wrap : {true, false}) {
+        TerminalControls controls = xterm_controls(ColourSupport::palette_256);
+        controls.defers_wrap = defers_wrap;
+        ScreenWriter writer(controls, ColourSupport::palette_256);
+        writer.set_terminal_size(1, 1);
+        SmallTerminal one(1, 1, defers_wrap);
+        one.take(writer.draw_message({"8"}));
+        EXPECT_EQ(one.scrolled(), 0) << defers_wrap;
+        EXPECT_EQ(one.at(0, 0).glyph, defers_wrap ? U'8' : U' ') << defers_wrap;
     }
 }
 

@@ -36,6 +36,9 @@ echo "$(row 8)" | grep -q '^                          ┌╤══════�
 colour_before 'THE QUELVANDOR' | grep -q '38;5;124m' || fail "title is not red"
 colour_before 'Press enter' | grep -q '38;5;130m' || fail "prompt is not brown"
 colour_before 'The calendar of' | grep -q '38;5;34m' || fail "subtitle is not green"
+# The cursor shows where an answer is typed.
+cursor_shown() { tmux_ display-message -p -t e2e '#{cursor_flag}'; }
+[ "$(cursor_shown)" = 1 ] || fail "no cursor at the start prompt"
 
 # Flow control is off while the program runs, so Ctrl-S stops nothing: the digit after it
 # shows. (It was on before, and `run` compares the modes afterwards.)
@@ -157,6 +160,20 @@ tmux_ kill-window -t e2e:lost
 for _ in $(seq 50); do [ -s "$work/lost" ] && break; sleep 0.1; done
 [ "$(cat "$work/lost" 2>/dev/null)" = 129 ] ||
     fail "the terminal going away gave status '$(cat "$work/lost" 2>/dev/null)', not 129"
+
+# A screen that waits for single keys hides the cursor; the screens it steps through are
+# drawn over each other in place.
+start_program
+tmux_ send-keys -t e2e Enter
+wait_for '^choice?'
+tmux_ send-keys -t e2e 3 Enter
+wait_for 'press M to return to menu'
+[ "$(cursor_shown)" = 0 ] || fail "the cursor shows in the week browser's key loop"
+first_week=$(pane)
+tmux_ send-keys -t e2e n p
+sleep 0.3
+[ "$(pane)" = "$first_week" ] || fail "the week browser, a week on and back, is not as it was"
+tmux_ send-keys -t e2e C-c && expect_restored 130
 
 # Suspended, the shell gets its terminal back; resumed, the screen is drawn again, with flow
 # control off once more. (The shell gives up the rest of `run` on a stop, so the modes are

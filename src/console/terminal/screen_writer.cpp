@@ -40,6 +40,9 @@ const std::string& cached(std::array<std::string, size>& texts, std::size_t key,
     return text;
 }
 
+// Stands for a cell whose contents are not known; no frame holds it.
+constexpr char32_t unknown_glyph = 0xFFFF;
+
 // The longest stretch of unchanged cells written again to step over them; any movement
 // string is shorter than this.
 constexpr int longest_rewrite = 10;
@@ -352,7 +355,8 @@ std::string ScreenWriter::clear_for(const Frame& frame) {
     std::string out = controls_.reset_attributes;
     state_.rendition = Rendition{};
     Rendition cleared{};
-    const bool fills = controls_.erases_with_background && colours_ != ColourSupport::none &&
+    const bool fills = controls_.erases_with_background && !controls_.clear_screen.empty() &&
+                       colours_ != ColourSupport::none &&
                        terminal_rows_ == screen_rows && terminal_columns_ == screen_columns;
     if (fills) {
         std::array<int, colour_count> uses{};
@@ -366,6 +370,14 @@ std::string ScreenWriter::clear_for(const Frame& frame) {
         cleared.bold = false;
         out += rendition_change(state_.rendition, cleared);
         state_.rendition = cleared;
+    }
+    if (controls_.clear_screen.empty()) {
+        // Nothing to clear with: every cell is written, over whatever the terminal shows.
+        state_.cells.fill({unknown_glyph, cleared});
+        state_.valid = true;
+        state_.cursor_row = -1;
+        state_.cursor_column = -1;
+        return out;
     }
     out += controls_.clear_screen;
     state_.cells.fill({U' ', cleared});

@@ -293,7 +293,8 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
         error = std::string("cannot set up signal handling: ") + std::strerror(errno);
         return nullptr;
     }
-    // Installed before the terminal is taken over, so that a signal finds it handed back.
+    // Taken before the terminal is, so that no signal can end the program between the two
+    // and leave the terminal taken.
     take_signals();
 
     save_modes_for_crash();
