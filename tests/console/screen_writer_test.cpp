@@ -1,6 +1,8 @@
 // The screen writer's bytes, played into a small terminal: after every update the terminal
 // must show each cell's glyph and colours, under every colour support, with few or many of
 // the usual controls; and the bytes themselves where their length is the point.
+#include "console/terminal/screen_writer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal/screen_writer.hpp"
 #include "console/terminal/terminal_colours.hpp"
 #include "console/terminal/terminfo.hpp"
 #include "small_terminal.hpp"
@@ -105,8 +106,7 @@ Look expected_look(const TerminalCell& cell, ColourSupport colours) {
         return {cell.glyph, -1, -1, is_light(cell.foreground), cell.background != Colour::black};
     }
     return {cell.glyph, terminal_colour(cell.foreground, colours),
-            terminal_colour(cell.background, colours), needs_bold(cell.foreground, colours),
-            false};
+            terminal_colour(cell.background, colours), needs_bold(cell.foreground, colours), false};
 }
 
 bool looks_alike(const Look& wanted, const TerminalPicture& seen) {
@@ -125,7 +125,8 @@ std::string first_difference(const SmallTerminal& terminal, const Frame& frame,
     for (int row = 0; row < screen_rows; ++row) {
         for (int column = 0; column < screen_columns; ++column) {
             if (skip_last_cell && row == screen_rows - 1 && column == screen_columns - 1) continue;
-            const TerminalCell& cell = frame[static_cast<std::size_t>(row * screen_columns + column)];
+            const TerminalCell& cell =
+                frame[static_cast<std::size_t>(row * screen_columns + column)];
             const TerminalPicture& seen = terminal.at(row, column);
             if (!looks_alike(expected_look(cell, colours), seen)) {
                 return "cell " + std::to_string(row + 1) + "," + std::to_string(column + 1) +
@@ -163,10 +164,11 @@ Frame changed_frame(const Frame& from, std::mt19937& random) {
     const auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    static constexpr Colour foregrounds[] = {Colour::brown,  Colour::green,  Colour::cyan,
-                                             Colour::yellow, Colour::grey,   Colour::bright_white,
+    static constexpr Colour foregrounds[] = {Colour::brown,  Colour::green,    Colour::cyan,
+                                             Colour::yellow, Colour::grey,     Colour::bright_white,
                                              Colour::white,  Colour::light_red};
-    static constexpr char32_t glyphs[] = {U'a', U'Z', U'7', U'#', U' ', U' ', U'─', U'║', U'┼', U'·'};
+    static constexpr char32_t glyphs[] = {U'a', U'Z', U'7', U'#', U' ',
+                                          U' ', U'─', U'║', U'┼', U'·'};
     if (pick(0, 9) == 0) {
         const Colour background = pick(0, 1) == 0 ? Colour::black : Colour::blue;
         for (TerminalCell& cell : frame) cell.background = background;
@@ -178,7 +180,9 @@ Frame changed_frame(const Frame& from, std::mt19937& random) {
         const Colour foreground = foregrounds[pick(0, 7)];
         const bool blanking = pick(0, 3) == 0;
         const Colour background =
-            pick(0, 7) == 0 ? Colour::red : frame[static_cast<std::size_t>((row - 1) * screen_columns)].background;
+            pick(0, 7) == 0
+                ? Colour::red
+                : frame[static_cast<std::size_t>((row - 1) * screen_columns)].background;
         for (int i = 0; i < length && column <= screen_columns; ++i, ++column) {
             const char32_t glyph = blanking ? U' ' : glyphs[pick(0, 9)];
             frame[static_cast<std::size_t>((row - 1) * screen_columns + column - 1)] = {
@@ -228,8 +232,8 @@ TEST(ScreenWriter, EveryUpdateShowsTheFrameExactly) {
             if (step == 30) writer.forget();
             terminal.take(writer.draw(frame, cursor));
             const std::string where = std::string(setup.name) + ", colour support " +
-                                      std::to_string(static_cast<int>(setup.colours)) +
-                                      ", step " + std::to_string(step);
+                                      std::to_string(static_cast<int>(setup.colours)) + ", step " +
+                                      std::to_string(step);
             ASSERT_EQ(first_difference(terminal, frame, setup.colours, setup.wraps_at_once), "")
                 << where;
             ASSERT_EQ(terminal.scrolled(), 0) << where;
@@ -318,7 +322,8 @@ TEST(ScreenWriter, ReachesEachChangeByItsShortestWay) {
     };
     const Case cases[] = {
         {"far away: the full address", {{20, 40}}, "\x1b[20;40HX"},
-        {"down by line feeds, the unchanged cells on the way written again", {{5, 2}, {5, 5}},
+        {"down by line feeds, the unchanged cells on the way written again",
+         {{5, 2}, {5, 5}},
          "\n\n\n\naXcdX"},
         {"further along the row", {{5, 1}, {5, 30}}, "\n\n\n\nX\x1b[28CX"},
         {"the row below, further left", {{5, 8}, {6, 3}}, "\x1b[5;8HX\r\nabX"},
@@ -329,7 +334,9 @@ TEST(ScreenWriter, ReachesEachChangeByItsShortestWay) {
     for (const Case& c : cases) {
         DrawnScreen screen(first);
         Frame next = first;
-        for (const auto& [row, column] : c.changed) put_text(next, row, column, U"X", Colour::brown);
+        for (const auto& [row, column] : c.changed) {
+            put_text(next, row, column, U"X", Colour::brown);
+        }
         EXPECT_EQ(screen.update(next), c.bytes) << c.what;
         EXPECT_EQ(first_difference(screen.terminal, next, ColourSupport::palette_256), "");
     }

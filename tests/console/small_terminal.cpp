@@ -232,7 +232,8 @@ void SmallTerminal::take(std::string_view bytes) {
             }
             char32_t glyph = byte & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
             for (int k = 1; k < length; ++k) {
-                glyph = glyph << 6 | (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0x3F);
+                glyph = glyph << 6 |
+                        (static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0x3F);
             }
             put(glyph);
             i += static_cast<std::size_t>(length - 1);

@@ -106,24 +106,23 @@ ScreenWriter::Wanted ScreenWriter::wanted(const TerminalCell& cell) const {
 bool ScreenWriter::looks_same(const ShownCell& shown, const Wanted& wanted) {
     const Rendition& a = shown.rendition;
     const Rendition& b = wanted.rendition;
-    return shown.glyph == wanted.glyph && a.background == b.background &&
-           a.reverse == b.reverse &&
+    return shown.glyph == wanted.glyph && a.background == b.background && a.reverse == b.reverse &&
            (wanted.any_foreground || (a.foreground == b.foreground && a.bold == b.bold));
 }
 
 // A terminal that wraps at once after its last column would scroll when its bottom right
 // cell is written; that one cell is left as it is there.
 bool ScreenWriter::cell_is_writable(int row, int column) const {
-    return !(controls_.wraps_at_margin && !controls_.defers_wrap &&
-             row == terminal_rows_ - 1 && column == terminal_columns_ - 1);
+    return !(controls_.wraps_at_margin && !controls_.defers_wrap && row == terminal_rows_ - 1 &&
+             column == terminal_columns_ - 1);
 }
 
 std::string ScreenWriter::rendition_change(const std::optional<Rendition>& from,
                                            const Rendition& to) const {
     if (from == to) return {};
-    bool reset = !from || (from->bold && !to.bold) || (from->reverse && !to.reverse) ||
-                 (to.foreground < 0 && from->foreground >= 0) ||
-                 (to.background < 0 && from->background >= 0);
+    const bool reset = !from || (from->bold && !to.bold) || (from->reverse && !to.reverse) ||
+                       (to.foreground < 0 && from->foreground >= 0) ||
+                       (to.background < 0 && from->background >= 0);
     const Rendition base = reset ? Rendition{} : *from;
 
     std::string merged;
@@ -170,8 +169,8 @@ std::string ScreenWriter::rendition_change(const std::optional<Rendition>& from,
 // reach; keeping the current one first, so that a run of text and blanks needs no change.
 ScreenWriter::Rendition ScreenWriter::chosen_rendition(const Wanted& cell) const {
     if (!cell.any_foreground || !state_.rendition) return cell.rendition;
-    const Rendition kept{state_.rendition->foreground, cell.rendition.background, state_.rendition->bold,
-                         cell.rendition.reverse};
+    const Rendition kept{state_.rendition->foreground, cell.rendition.background,
+                         state_.rendition->bold, cell.rendition.reverse};
     Rendition plain = cell.rendition;
     plain.bold = false;
     Rendition best = kept;
@@ -230,6 +229,11 @@ ScreenWriter::Movement ScreenWriter::movement(int row, int column) const {
         best.bytes += end;
         best.rewritten_from = rewritten_from;
     };
+    // A parameterised movement that could not be filled in is no movement at all.
+    const auto consider_move = [&consider](std::string_view start, std::string_view middle,
+                                           const std::string& end) {
+        if (!end.empty()) consider(start, middle, end);
+    };
     if (state_.cursor_row < 0) return best;
 
     std::string down;
@@ -246,8 +250,9 @@ ScreenWriter::Movement ScreenWriter::movement(int row, int column) const {
             row_moves[row_move_count++] = down;
         }
         if (controls_.move_to_row) {
-            row_moves[row_move_count++] = cached(row_texts_, static_cast<std::size_t>(row),
-                                                 [&] { return controls_.move_to_row(row); });
+            const std::string& to_row = cached(row_texts_, static_cast<std::size_t>(row),
+                                               [&] { return controls_.move_to_row(row); });
+            if (!to_row.empty()) row_moves[row_move_count++] = to_row;
         }
     }
     std::string left;
@@ -264,9 +269,9 @@ ScreenWriter::Movement ScreenWriter::movement(int row, int column) const {
                     consider(start, row_move, controls_.cursor_right);
                 }
                 if (controls_.move_right) {
-                    consider(start, row_move,
-                             cached(right_texts_, static_cast<std::size_t>(column - from),
-                                    [&] { return controls_.move_right(column - from); }));
+                    consider_move(start, row_move,
+                                  cached(right_texts_, static_cast<std::size_t>(column - from),
+                                         [&] { return controls_.move_right(column - from); }));
                 }
                 if (const auto text = rewrite_between(row, from, column)) {
                     consider(start, row_move, *text, from);
@@ -282,15 +287,15 @@ ScreenWriter::Movement ScreenWriter::movement(int row, int column) const {
                     consider(start, row_move, left);
                 }
                 if (controls_.move_left) {
-                    consider(start, row_move,
-                             cached(left_texts_, steps,
-                                    [&] { return controls_.move_left(from - column); }));
+                    consider_move(start, row_move, cached(left_texts_, steps, [&] {
+                                      return controls_.move_left(from - column);
+                                  }));
                 }
             }
             if (controls_.move_to_column) {
-                consider(start, row_move,
-                         cached(column_texts_, static_cast<std::size_t>(column),
-                                [&] { return controls_.move_to_column(column); }));
+                consider_move(start, row_move,
+                              cached(column_texts_, static_cast<std::size_t>(column),
+                                     [&] { return controls_.move_to_column(column); }));
             }
         }
     }
@@ -326,8 +331,8 @@ bool ScreenWriter::clears_rest_of_row(std::string& out, int row, int column) {
     const int background = first.rendition.background;
     // The erase reaches the terminal's last column; beyond the screen's, the terminal must
     // stay in its own background.
-    const bool erases_right = background < 0 || (controls_.erases_with_background &&
-                                                 terminal_columns_ == screen_columns);
+    const bool erases_right =
+        background < 0 || (controls_.erases_with_background && terminal_columns_ == screen_columns);
     if (column < blank_tail_[static_cast<std::size_t>(row)] || !erases_right) return false;
     std::size_t writing_bytes = 0;
     bool in_run = false;
@@ -345,7 +350,9 @@ bool ScreenWriter::clears_rest_of_row(std::string& out, int row, int column) {
     out += rendition_change(state_.rendition, rendition);
     state_.rendition = rendition;
     out += controls_.clear_to_line_end;
-    for (int c = column; c < screen_columns; ++c) state_.cells[index_of(row, c)] = {U' ', rendition};
+    for (int c = column; c < screen_columns; ++c) {
+        state_.cells[index_of(row, c)] = {U' ', rendition};
+    }
     return true;
 }
 
@@ -356,8 +363,8 @@ std::string ScreenWriter::clear_for(const Frame& frame) {
     state_.rendition = Rendition{};
     Rendition cleared{};
     const bool fills = controls_.erases_with_background && !controls_.clear_screen.empty() &&
-                       colours_ != ColourSupport::none &&
-                       terminal_rows_ == screen_rows && terminal_columns_ == screen_columns;
+                       colours_ != ColourSupport::none && terminal_rows_ == screen_rows &&
+                       terminal_columns_ == screen_columns;
     if (fills) {
         std::array<int, colour_count> uses{};
         for (const TerminalCell& cell : frame) ++uses[static_cast<std::size_t>(cell.background)];
@@ -422,9 +429,8 @@ std::optional<std::vector<int>> ScreenWriter::grouped_order(const std::vector<in
     const auto coloured_neighbour = [&](int index, int step) -> std::optional<Rendition> {
         const Wanted blank = wanted_[static_cast<std::size_t>(index)];
         const int row = index / screen_columns;
-        for (int i = index + step; i >= 0 && i < screen_rows * screen_columns &&
-                                   i / screen_columns == row;
-             i += step) {
+        for (int i = index + step;
+             i >= 0 && i < screen_rows * screen_columns && i / screen_columns == row; i += step) {
             if (!is_changed[static_cast<std::size_t>(i)]) continue;
             const Wanted cell = wanted_[static_cast<std::size_t>(i)];
             if (cell.any_foreground) continue;
@@ -494,8 +500,7 @@ std::string ScreenWriter::draw(const Frame& frame, std::optional<CursorSpot> cur
         }
         for (int column = 0; column < screen_columns; ++column) {
             const std::size_t index = index_of(row, column);
-            if (!looks_same(state_.cells[index], wanted_[index]) &&
-                cell_is_writable(row, column)) {
+            if (!looks_same(state_.cells[index], wanted_[index]) && cell_is_writable(row, column)) {
                 changed.push_back(static_cast<int>(index));
             }
         }

@@ -117,6 +117,15 @@ termios program_modes(termios modes) {
     return modes;
 }
 
+// Whether a line feed written now only moves down: where the driver still turns it into CR
+// LF (the modes could not be set, or output goes to another terminal than input comes from),
+// it cannot serve to go down a row.
+bool line_feed_keeps_column() {
+    termios modes{};
+    if (tcgetattr(STDOUT_FILENO, &modes) != 0) return false;
+    return (modes.c_oflag & OPOST) == 0 || (modes.c_oflag & ONLCR) == 0;
+}
+
 // All of `bytes` to the terminal, waiting where it cannot take them at once; given up on a
 // terminal that has gone away.
 void write_all(std::string_view bytes) {
@@ -307,8 +316,12 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
         error = "this terminal (TERM=" + terminal_name() + ") cannot show a full screen";
         return nullptr;
     }
+    const termios modes = program_modes(state->found_modes);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+    TerminalControls controls = terminal_controls();
+    if (!line_feed_keeps_column()) controls.cursor_down.clear();
     const bool with_colour = !colour_refused();
-    state->writer.emplace(terminal_controls(),
+    state->writer.emplace(std::move(controls),
                           colour_support_of(terminal_colour_count(), with_colour));
     state->take_over();
     prepare_crash_restore();

@@ -54,9 +54,11 @@ extern "C" void restore_after_crash(int signal_number) {
     raise(signal_number);
 }
 
-// Delays ("$<5>") matter to terminals of another age; none is kept.
+// A capability's text, or what tiparm made of one, as written to the terminal; nothing for
+// none. Delays ("$<5>") matter to terminals of another age and are left out.
 std::string without_padding(const char* text) {
     std::string out;
+    if (text == nullptr) return out;
     for (const char* c = text; *c != '\0'; ++c) {
         if (c[0] == '$' && c[1] == '<') {
             const char* end = std::strchr(c, '>');
@@ -71,8 +73,7 @@ std::string without_padding(const char* text) {
 }
 
 std::string text_of(const char* capability) {
-    const char* text = string_capability(capability);
-    return text == nullptr ? std::string() : without_padding(text);
+    return without_padding(string_capability(capability));
 }
 
 bool flag(const char* capability) { return tigetflag(capability) > 0; }
@@ -91,7 +92,10 @@ bool load_terminal_description() {
     return setupterm(nullptr, STDOUT_FILENO, &status) == OK && status == 1;
 }
 
-bool can_address_cursor() { return string_capability("cup") != nullptr; }
+bool can_address_cursor() {
+    const char* cup = string_capability("cup");
+    return cup != nullptr && tiparm(cup, 0, 0) != nullptr;
+}
 
 TerminalControls terminal_controls() {
     TerminalControls controls;
@@ -147,7 +151,9 @@ std::string handing_back_text(int rows) {
     return text + text_of("rmcup") + text_of("rmkx");
 }
 
-void save_modes_for_crash() { original_modes_saved = tcgetattr(STDIN_FILENO, &original_modes) == 0; }
+void save_modes_for_crash() {
+    original_modes_saved = tcgetattr(STDIN_FILENO, &original_modes) == 0;
+}
 
 void prepare_crash_restore() {
     restore_length = 0;
