@@ -273,6 +273,7 @@ TEST(ScreenWriter, DrawsWithTheStringsOfRealTerminalDescriptions) {
                 << name << ": " << terminal.not_understood().front();
             ASSERT_EQ(terminal.scrolled(), 0) << name;
         }
+        unload_terminal_description();
     }
     if (found_term) {
         setenv("TERM", saved.c_str(), 1);

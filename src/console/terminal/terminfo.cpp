@@ -92,6 +92,10 @@ bool load_terminal_description() {
     return setupterm(nullptr, STDOUT_FILENO, &status) == OK && status == 1;
 }
 
+void unload_terminal_description() {
+    if (cur_term != nullptr) del_curterm(cur_term);
+}
+
 bool can_address_cursor() {
     const char* cup = string_capability("cup");
     return cup != nullptr && tiparm(cup, 0, 0) != nullptr;

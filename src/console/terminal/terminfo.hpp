@@ -11,6 +11,8 @@ namespace quelvandor {
 
 // Reads the description of the terminal that TERM names; false for a type it cannot find.
 bool load_terminal_description();
+// Frees what was read; the controls made from it must not be used after.
+void unload_terminal_description();
 // A full-screen program needs cursor addressing; a "dumb" terminal has none.
 bool can_address_cursor();
 
