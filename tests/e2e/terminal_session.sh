@@ -138,6 +138,14 @@ wait_for 'Press enter for standard start date'
 [ "$(row 10)" = "                          ||  THE QUELVANDOR  ||" ] || fail "ASCII title: '$(row 10)'"
 tmux_ send-keys -t e2e C-c && expect_restored 130
 
+# A terminal of eight colours gets the nearest of them.
+tmux_ send-keys -t e2e 'clear; TERM=xterm run' Enter
+wait_for 'Press enter for standard start date'
+colour_before 'THE QUELVANDOR' | grep -q '\[31m' || fail "title is not red in eight colours"
+colour_before 'The calendar of' | grep -q '\[32m' || fail "subtitle is not green in eight colours"
+colour_before 'Press enter' | grep -q '\[33m' || fail "prompt is not brown in eight colours"
+tmux_ send-keys -t e2e C-c && expect_restored 130
+
 # NO_COLOR: the same screen without a colour code.
 tmux_ send-keys -t e2e 'clear; NO_COLOR=1 run' Enter
 wait_for 'Press enter for standard start date'
