@@ -80,6 +80,7 @@ public:
     // have written to it, or it was handed back and taken again.
     void forget();
 
+private:
     // The colours and attributes a cell is drawn with, in the terminal's own colour numbers
     // (-1 its default colour).
     struct Rendition {
@@ -89,8 +90,6 @@ public:
         bool reverse = false;
         friend bool operator==(const Rendition&, const Rendition&) = default;
     };
-
-private:
     struct ShownCell {
         char32_t glyph = U' ';
         Rendition rendition;
