@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
+#include "console/number_form.hpp"
 
 namespace quelvandor {
 namespace {
@@ -77,26 +80,54 @@ void clear_prompt_rows(Console& console, int first_row, int last_row) {
     }
 }
 
-// Asks at (row, 2) until a whole number in [low, high] is typed. A refused entry is written
-// over at its place, its earlier typing (and any "Redo from start" below it) cleared first.
-int ask_whole(Console& console, int row, std::string_view prompt, int low, int high) {
+// The week as it stood when Choose week began, with its options cleared and the answers taken
+// so far written back at their prompts.
+void redraw_for_choice(Console& console, DaySign shown,
+                       std::optional<std::string_view> number_line) {
+    console.clear_screen();
+    draw_week(console, shown);
+    clear_prompt_rows(console, 20, 24);
+    if (!number_line) return;
+    console.locate(number_prompt_row, 2);
+    console.write_text("number? ");
+    console.write_text(*number_line);
+}
+
+// A whole number in [low, high] and the line it was typed as.
+struct Answer {
+    int value;
+    std::string line;
+};
+
+// Asks at (row, 2) until a whole number in [low, high] is typed. After a refusal the week is
+// drawn again as it stood, so that no earlier typing is left over the sign list, and a line
+// that is not a number gets its "Redo from start" on the row below, inside the prompts' area:
+// written on the prompt's own line, it would scroll the whole week up a row.
+Answer ask_whole(Console& console, int row, std::string_view prompt, int low, int high,
+                 DaySign shown, std::optional<std::string_view> number_line) {
     for (;;) {
         console.locate(row, 2);
-        const double value = console.read_number(prompt, QuestionMark::yes);
-        if (value >= low && value <= high && value == std::floor(value)) {
-            return static_cast<int>(value);
+        std::string line = console.read_text(prompt, QuestionMark::yes);
+        const std::optional<double> value = parse_number_line(line);
+        if (value && *value >= low && *value <= high && *value == std::floor(*value)) {
+            return {static_cast<int>(*value), std::move(line)};
         }
-        clear_prompt_rows(console, row, console.cursor_row() - 1);
+        redraw_for_choice(console, shown, number_line);
+        if (!value) {
+            console.locate(row + 1, 2);
+            console.write_text("Redo from start");
+        }
     }
 }
 
-DaySign choose_week(Console& console) {
+DaySign choose_week(Console& console, DaySign shown) {
     clear_prompt_rows(console, 20, 24);
     // 0, which an empty line gives, counts as 1: the sign's own week.
-    const int number = std::max(1, ask_whole(console, number_prompt_row, "number", 0, 13));
+    const Answer number =
+        ask_whole(console, number_prompt_row, "number", 0, 13, shown, std::nullopt);
     clear_prompt_rows(console, number_prompt_row + 1, 24);
-    const int sign = ask_whole(console, sign_prompt_row, "sign #", 1, 20);
-    return week_first_sign(DayNumber{number}, DaySign{sign});
+    const Answer sign = ask_whole(console, sign_prompt_row, "sign #", 1, 20, shown, number.line);
+    return week_first_sign(DayNumber{std::max(1, number.value)}, DaySign{sign.value});
 }
 
 bool is_key(const Key& key, char upper) {
@@ -154,7 +185,7 @@ void week_browser(Console& console) {
             } else if (is_key(key, 'N')) {
                 first_sign = next_week_sign(first_sign);
             } else if (is_key(key, 'C')) {
-                first_sign = choose_week(console);
+                first_sign = choose_week(console, first_sign);
             } else {
                 continue;
             }

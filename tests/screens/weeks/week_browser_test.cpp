@@ -277,20 +277,38 @@ TEST(ChooseWeek, RefusedEntriesAreAskedAgainAtTheirPlace) {
     EXPECT_EQ(caption(choose({"14", "2.5", "5", "21", "", "3"})), week_caption(19));
 }
 
-TEST(ChooseWeek, LinesThatAreNotNumbersGetRedoFromStart) {
+TEST(ChooseWeek, LinesThatAreNotNumbersGetRedoFromStartBelowThePrompt) {
     const Session s = choose({"five"});
-    EXPECT_EQ(s.row(21).substr(0, 13), " number? five");
-    EXPECT_EQ(s.row(22).substr(0, 15), "Redo from start");
-    EXPECT_EQ(s.row(23).substr(0, 8), "number? ");
-    // The sign prompt's row is cleared of the repeated number prompt before it is asked.
+    EXPECT_EQ(s.row(21).substr(0, 35), row_of({{2, "number? "}, {35, " "}}));
+    EXPECT_EQ(s.row(22).substr(0, 35), row_of({{2, "Redo from start"}, {35, " "}}));
+    EXPECT_EQ(s.screen().cursor_row(), 21);
+    EXPECT_EQ(caption(s), week_caption(1));
+    // The sign prompt's row is clear, and the Redo line goes once a number is taken.
     const Session after = choose({"five", "5"});
+    EXPECT_EQ(after.row(22).substr(0, 35).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(after.row(23).substr(0, 35), row_of({{2, "sign #? "}, {35, " "}}));
     EXPECT_EQ(caption(choose({"five", "5", "3"})), week_caption(19));
-    // At the sign prompt the refusal's own line scrolls the screen; the week chosen after it
-    // is drawn whole again.
+
+    // At the sign prompt the refusal stands on row 24: nothing scrolls, the number typed
+    // stays in view, and the week stands as it was drawn.
+    const Session at_sign = choose({"5", "x"});
+    EXPECT_EQ(at_sign.row(21).substr(0, 35), row_of({{2, "number? 5"}, {35, " "}}));
+    EXPECT_EQ(at_sign.row(23).substr(0, 35), row_of({{2, "sign #? "}, {35, " "}}));
+    EXPECT_EQ(at_sign.row(24), row_of({{2, "Redo from start"}}));
+    EXPECT_EQ(at_sign.screen().scroll_count(), choose({"5"}).screen().scroll_count());
+    for (int row = 1; row <= 19; ++row) {
+        EXPECT_EQ(at_sign.row(row), choose({"5"}).row(row)) << "row " << row;
+    }
     const Session scrolled = choose({"5", "x", "25", "3"});
-    EXPECT_EQ(caption(scrolled), week_caption(19));
     EXPECT_EQ(scrolled.screen().dump(), choose({"5", "3"}).screen().dump());
+}
+
+TEST(ChooseWeek, ALongRefusedEntryLeavesNothingOverTheSignList) {
+    const std::string long_line(40, '1');
+    const Session s = choose({long_line});
+    const Session asked = choose({});
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.row(row), asked.row(row)) << "row " << row;
+    EXPECT_EQ(s.screen().pixel_visible(288, 160), asked.screen().pixel_visible(288, 160));
 }
 
 TEST(WeekSteps, NextAndPreviousAreInverseForEverySign) {
