@@ -280,6 +280,13 @@ TEST(MonthView, DayKeyAsksTheDayOnRow23AndOpensItsAnalysis) {
         EXPECT_EQ(s.row(1), "date:  Feb  15  1997");
         EXPECT_EQ(s.app.state.day, 15);
     }
+    {
+        // A limit message is taken off row 24, where a refused day is asked again.
+        Session s;
+        show_month(s, 1940, 1, "pd40\r");
+        EXPECT_EQ(s.row(23), "day? 40");
+        EXPECT_EQ(s.row(24), "day?");
+    }
 }
 
 TEST(MonthView, TheDayAnalysisMonthKeyOpensTheMonthOfItsDate) {
