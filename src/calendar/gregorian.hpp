@@ -44,15 +44,19 @@ constexpr int month_start(int month, int leap_year) noexcept {
 static_assert(month_start(3, 0) == 59 && month_start(3, 1) == 60 && month_start(2, 1) == 31);
 static_assert(month_start(12, 0) == 334 && month_start(12, 1) == 335);
 
-// The day unchanged, or refused_entry when the month has no such day. A day below 1 is let
-// through: each prompt deals with it in its own way.
+// Days in a month 1..12.
+constexpr int days_in_month(int month, int leap_year) noexcept {
+    calendar_expects(1 <= month && month <= 12 && (leap_year == 0 || leap_year == 1));
+    if (month == 2) return 28 + leap_year;
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+static_assert(days_in_month(2, 1) == 29 && days_in_month(4, 0) == 30 && days_in_month(12, 0) == 31);
+
+// The day unchanged, or refused_entry when the month 1..12 has no such day. A day below 1 is
+// let through: each prompt deals with it in its own way.
 constexpr int check_day(int day, int month, int leap_year) noexcept {
-    const bool thirty_day_month = month == 4 || month == 6 || month == 9 || month == 11;
-    if (day > 31) return refused_entry;
-    if (day == 31 && thirty_day_month) return refused_entry;
-    if (day > 29 && month == 2) return refused_entry;
-    if (day == 29 && month == 2 && leap_year == 0) return refused_entry;
-    return day;
+    return day > days_in_month(month, leap_year) ? refused_entry : day;
 }
 
 static_assert(check_day(29, 2, 1) == 29 && check_day(29, 2, 0) == refused_entry);

@@ -24,6 +24,14 @@ enum class KeyWait { no, yes };
 // without a character.
 using Key = std::string;
 
+// The letter of a one-character key in lower case, as the screens' single-key commands take
+// it in either case; 0 for any other key.
+inline char command_letter(const Key& key) noexcept {
+    if (key.size() != 1) return '\0';
+    const char c = key[0];
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 class Backend {
 public:
     virtual ~Backend() = default;

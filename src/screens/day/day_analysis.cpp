@@ -46,24 +46,15 @@ bool step_day(Console& console, CalendarState& state, bool forward) {
 DayAnalysisExit day_analysis_loop(Console& console, CalendarState& state) {
     show_day(console, state);
     for (;;) {
-        const Key key = console.wait_key();
-        if (key.size() != 1) continue;
-        switch (key[0]) {
-            case 'r':
-            case 'R': return DayAnalysisExit::restart;
-            case 'm':
-            case 'M': return DayAnalysisExit::main_menu;
-            case 'o':
-            case 'O': return DayAnalysisExit::month_view;
-            case 'x':
-            case 'X': return DayAnalysisExit::end;
+        const char key = command_letter(console.wait_key());
+        switch (key) {
+            case 'r': return DayAnalysisExit::restart;
+            case 'm': return DayAnalysisExit::main_menu;
+            case 'o': return DayAnalysisExit::month_view;
+            case 'x': return DayAnalysisExit::end;
             case 'n':
-            case 'N':
             case 'p':
-            case 'P':
-                if (step_day(console, state, key[0] == 'n' || key[0] == 'N')) {
-                    show_day(console, state);
-                }
+                if (step_day(console, state, key == 'n')) show_day(console, state);
                 break;
             default: break;
         }

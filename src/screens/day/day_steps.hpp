@@ -1,6 +1,8 @@
 // One day forward or back from a Gregorian date, across month and year ends.
 #pragma once
 
+#include "calendar/gregorian.hpp"
+
 namespace quelvandor {
 
 struct GregorianDate {
@@ -11,22 +13,15 @@ struct GregorianDate {
     friend constexpr bool operator==(GregorianDate, GregorianDate) noexcept = default;
 };
 
-// Divisibility by 4 alone stands for the leap-year rule: between 1940 and 2099 they agree.
-constexpr int days_in_month(int year, int month) noexcept {
-    if (month == 2) return year % 4 == 0 ? 29 : 28;
-    if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-    return 31;
-}
-
 constexpr GregorianDate next_day(GregorianDate d) noexcept {
-    if (d.day < days_in_month(d.year, d.month)) return {d.year, d.month, d.day + 1};
+    if (d.day < days_in_month(d.month, is_leap_year(d.year))) return {d.year, d.month, d.day + 1};
     if (d.month < 12) return {d.year, d.month + 1, 1};
     return {d.year + 1, 1, 1};
 }
 
 constexpr GregorianDate previous_day(GregorianDate d) noexcept {
     if (d.day > 1) return {d.year, d.month, d.day - 1};
-    if (d.month > 1) return {d.year, d.month - 1, days_in_month(d.year, d.month - 1)};
+    if (d.month > 1) return {d.year, d.month - 1, days_in_month(d.month - 1, is_leap_year(d.year))};
     return {d.year - 1, 12, 31};
 }
 

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int rule_length = 38;
 
-bool is_key(const Key& key, char upper) {
-    return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
-}
-
 void write_headings(Console& console) {
     console.set_color(Colour::green);
     console.tab_to(15);
@@ -70,12 +66,12 @@ HoursExit show_hour_table(Console& console, const HourTable& table) {
     // Written on row 24: its line break scrolls the title off the screen.
     console.write_line("Press M to return to the menu or X to exit to DOS");
     for (;;) {
-        const Key key = console.wait_key();
-        if (is_key(key, 'M')) {
+        const char key = command_letter(console.wait_key());
+        if (key == 'm') {
             console.set_mode(Layout::cells_8x8);
             return HoursExit::main_menu;
         }
-        if (is_key(key, 'X')) return HoursExit::end;
+        if (key == 'x') return HoursExit::end;
     }
 }
 

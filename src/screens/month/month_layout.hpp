@@ -20,17 +20,11 @@ struct MonthLayout {
     friend constexpr bool operator==(const MonthLayout&, const MonthLayout&) = default;
 };
 
-constexpr int days_in_month(int year, int month) noexcept {
-    calendar_expects(1 <= month && month <= 12);
-    if (month == 2) return 28 + is_leap_year(year);
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
-
 // `first_weekday` is the weekday of the 1st as weekday_of gives it: 0 Monday .. 6 Sunday.
 constexpr MonthLayout lay_out_month(int year, int month, int first_weekday) noexcept {
     calendar_expects(0 <= first_weekday && first_weekday <= 6);
     MonthLayout layout;
-    layout.month_length = days_in_month(year, month);
+    layout.month_length = days_in_month(month, is_leap_year(year));
     layout.first_column = (first_weekday + 1) % 7;  // the grid starts on Sunday
     const int beyond_five_rows = layout.first_column + layout.month_length - 35;  // [-7, 2]
     layout.spill_days = beyond_five_rows > 0 ? beyond_five_rows : 0;

@@ -43,12 +43,6 @@ StepResult step_month(CalendarState& state, Step step) {
     return StepResult::moved;
 }
 
-char lower_case(const Key& key) {
-    if (key.size() != 1) return '\0';
-    const char c = key[0];
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 void fill_month(Console& console, const MonthDescription& description) {
@@ -103,7 +97,7 @@ void show_month(Console& console, CalendarState& state) {
 MonthViewExit month_view_loop(Console& console, CalendarState& state) {
     show_month(console, state);
     for (;;) {
-        const char key = lower_case(console.wait_key());
+        const char key = command_letter(console.wait_key());
         if (key == 'm') return MonthViewExit::main_menu;
         if (key == 'x') return MonthViewExit::end;
         if (key == 'd') {

@@ -130,10 +130,6 @@ DaySign choose_week(Console& console, DaySign shown) {
     return week_first_sign(DayNumber{std::max(1, number.value)}, DaySign{sign.value});
 }
 
-bool is_key(const Key& key, char upper) {
-    return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
-}
-
 }  // namespace
 
 void draw_week(Console& console, DaySign first_sign) {
@@ -178,13 +174,13 @@ void week_browser(Console& console) {
         console.clear_screen();
         draw_week(console, first_sign);
         for (;;) {
-            const Key key = console.wait_key();
-            if (is_key(key, 'M')) return;
-            if (is_key(key, 'P')) {
+            const char key = command_letter(console.wait_key());
+            if (key == 'm') return;
+            if (key == 'p') {
                 first_sign = previous_week_sign(first_sign);
-            } else if (is_key(key, 'N')) {
+            } else if (key == 'n') {
                 first_sign = next_week_sign(first_sign);
-            } else if (is_key(key, 'C')) {
+            } else if (key == 'c') {
                 first_sign = choose_week(console, first_sign);
             } else {
                 continue;

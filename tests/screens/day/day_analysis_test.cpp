@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "calendar/solar_year.hpp"
+#include "support/placed_row.hpp"
 #include "support/session.hpp"
 
 namespace quelvandor {
 namespace {
 
+using testing::row_of;
 using testing::Session;
 
 const std::string options_line =
@@ -28,16 +30,6 @@ void show_day(Session& s, int year, int month, int day, std::string_view keys = 
     s.run();
 }
 
-// A row built from texts placed at their columns.
-std::string placed(std::initializer_list<std::pair<int, std::string_view>> texts) {
-    std::string row;
-    for (const auto& [column, text] : texts) {
-        row.resize(std::size_t(column - 1), ' ');
-        row += text;
-    }
-    return row;
-}
-
 std::vector<std::string> rows(const Session& s) {
     std::vector<std::string> all;
     for (int r = 1; r <= 25; ++r) all.push_back(s.row(r));
@@ -51,8 +43,8 @@ TEST(DayReport, ACountedDayRowByRow) {
     s.run();
     const std::vector<std::string> expected = {
         "date:  June 15  2024",
-        placed({{2, "yei"}, {23, "malinalli"}}),
-        placed({{3, "3"}, {23, "grass #12"}}),
+        row_of({{2, "yei"}, {23, "malinalli"}}),
+        row_of({{3, "3"}, {23, "grass #12"}}),
         "day 15 in the month of Tecuilhuitontli",
         "honoring Uixtocihuatl",
         "",
@@ -81,8 +73,8 @@ TEST(DayReport, NemontemiDayWithATwoDigitNumber) {
     Session s;
     show_day(s, 2024, 1, 31);
     EXPECT_EQ(s.row(1), "date:  Jan  31  2024");
-    EXPECT_EQ(s.row(2), placed({{2, "matlactli"}, {23, "cozcaquahtli"}}));
-    EXPECT_EQ(s.row(3), placed({{2, "10"}, {23, "vulture #16"}}));
+    EXPECT_EQ(s.row(2), row_of({{2, "matlactli"}, {23, "cozcaquahtli"}}));
+    EXPECT_EQ(s.row(3), row_of({{2, "10"}, {23, "vulture #16"}}));
     EXPECT_EQ(s.row(4), "the Nemontemi - the five useless days");
     EXPECT_EQ(s.row(5), "");
     EXPECT_EQ(s.row(6), "day ruler - Itzpapalotl");
@@ -107,7 +99,7 @@ TEST(DayReport, AMoveableCeremonyFollowsTheWeekRows) {
     // January 12, 2024 is 4 ollin, the day of Tonatiuh.
     Session s;
     show_day(s, 2024, 1, 12);
-    EXPECT_EQ(s.row(2), placed({{2, "nahui"}, {23, "ollin"}}));
+    EXPECT_EQ(s.row(2), row_of({{2, "nahui"}, {23, "ollin"}}));
     EXPECT_EQ(s.row(11), "");
     EXPECT_EQ(s.row(12), "day of moveable ceremony");
     EXPECT_EQ(s.screen().cursor_row(), 25);
