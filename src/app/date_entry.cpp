@@ -9,6 +9,8 @@
 
 #include "calendar/gregorian.hpp"
 #include "calendar/solar_year.hpp"
+#include "console/cp437.hpp"
+#include "i18n/translate.hpp"
 #include "screens/range_messages.hpp"
 
 namespace quelvandor {
@@ -41,7 +43,7 @@ int ask_field(Console& console, std::string_view prompt, int field, int largest,
 
 void write_header(Console& console, CalendarState& state) {
     console.write_line();
-    console.write_line("use enter for current computer calendar values");
+    console.write_line(cells_of(_("use enter for current computer calendar values")));
     console.write_line();
     const TodayFields today = today_fields(console.today_text());
     state.year = today.year;
@@ -56,7 +58,7 @@ void enter_year(Console& console, CalendarState& state) {
     for (;;) {
         console.write_line();
         console.write_line();
-        year = ask_field(console, "year", year, last_supported_year);
+        year = ask_field(console, cells_of(_("year")), year, last_supported_year);
         if (year < first_supported_year) {
             warn_too_early(console, true);
         } else if (year > last_supported_year) {
@@ -71,7 +73,7 @@ void enter_year(Console& console, CalendarState& state) {
 
 void enter_month_of_year(Console& console, CalendarState& state) {
     do {
-        state.month = check_month(ask_field(console, "month", state.month, 12));
+        state.month = check_month(ask_field(console, cells_of(_("month")), state.month, 12));
     } while (state.month < 0);
     state.day_of_year = month_start(state.month, state.leap_year);
 }
@@ -94,7 +96,7 @@ void enter_month(Console& console, CalendarState& state) {
 
 void enter_day(Console& console, CalendarState& state, std::optional<PromptPlace> place) {
     for (;;) {
-        const int day = ask_field(console, "day", state.day, 31, place);
+        const int day = ask_field(console, cells_of(_("day")), state.day, 31, place);
         // Below 1 only after a refusal left -1 standing.
         state.day = day < 1 ? day : check_day(day, state.month, state.leap_year);
         if (state.day >= 1) break;

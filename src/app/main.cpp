@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/message_catalogue.hpp"
 #include "app/spine.hpp"
 #include "cli/command_line.hpp"
 #include "console/console.hpp"
@@ -55,6 +56,7 @@ int run_command_line(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    quelvandor::open_message_catalogue();
     if (argc > 1) return run_command_line(argc, argv);
 
     std::string error;

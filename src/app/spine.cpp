@@ -9,9 +9,13 @@
 #include "app/year_start.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/year_start_rules.hpp"
+#include "console/cp437.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 #include "screens/day/day_analysis.hpp"
 #include "screens/hours/hours_screen.hpp"
 #include "screens/month/month_view.hpp"
+#include "screens/shown_names.hpp"
 #include "screens/weeks/week_browser.hpp"
 
 namespace quelvandor {
@@ -24,7 +28,7 @@ void show_title(Console& console) {
     console.draw_box(215, 58, 380, 92);
     console.set_color(Colour::green, Colour::black);
     console.locate(15, 20);
-    console.write_line("The calendar of the Aztecs of Mexico");
+    console.write_line(cells_of(_("The calendar of the Aztecs of Mexico")));
 }
 
 Place ask_start_rule(App& app) {
@@ -35,7 +39,8 @@ Place ask_start_rule(App& app) {
     for (;;) {
         // Each wrong answer asks again on the row below, where the answer left the cursor.
         const double answer = console.read_number(
-            "Press enter for standard start date (Sahagun) or 1 for choices ", QuestionMark::no);
+            cells_of(_("Press enter for standard start date (Sahagun) or 1 for choices ")),
+            QuestionMark::no);
         if (answer == 0) return Place::main_menu;
         if (answer == 1) {
             choose_year_start(console, app.state);
@@ -67,14 +72,13 @@ namespace {
 // where it is one of the three, whichever way it was chosen.
 std::string year_start_line(int year_start_offset) {
     const NewYearsDay day = new_years_day_of(year_start_offset);
-    std::string_view month = month_abbreviation(day.month);
-    month = month.substr(0, month.find_last_not_of(' ') + 1);
-    std::string_view name = "custom";
+    std::string name = cells_of(_("custom"));
     for (const NamedYearStart& rule : named_year_starts) {
-        if (rule.offset == year_start_offset) name = rule.name;
+        if (rule.offset == year_start_offset) name = shown_text(rule.name);
     }
-    return "new year's day: " + std::string(month) + " " + std::to_string(day.day) + " (" +
-           std::string(name) + ")";
+    // TRANSLATORS: %1$s the month's abbreviation, %2$s the day, %3$s the rule's name.
+    return format_message(cells_of(_("new year's day: %1$s %2$s (%3$s)")),
+                          {shown_month_short_name(day.month), std::to_string(day.day), name});
 }
 
 }  // namespace
@@ -87,14 +91,14 @@ Place show_main_menu(App& app) {
     console.locate(25, 1);
     console.write_text(year_start_line(app.state.year_start_offset));
     console.locate(1, 1);
-    console.write_line("options:");
+    console.write_line(cells_of(_("options:")));
     console.write_line();
-    console.write_line("1. calendar");
-    console.write_line("2. day analysis");
-    console.write_line("3. numbers, signs, and weeks");
-    console.write_line("4. hours of the day and night");
+    console.write_line(cells_of(_("1. calendar")));
+    console.write_line(cells_of(_("2. day analysis")));
+    console.write_line(cells_of(_("3. numbers, signs, and weeks")));
+    console.write_line(cells_of(_("4. hours of the day and night")));
     console.write_line();
-    return menu_choice_place(console.read_number("choice", QuestionMark::yes));
+    return menu_choice_place(console.read_number(cells_of(_("choice")), QuestionMark::yes));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "calendar/calendar_expects.hpp"
 #include "calendar/day_count.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 
@@ -28,7 +29,8 @@ private:
     std::array<std::string_view, Row::last> texts_;
 };
 
-// Several texts carry a leading or trailing blank that only shows where they are joined to
+// The English texts are marked for the catalogue and looked up where they are shown; the
+// Nahuatl names are the same in every language. Several texts carry a leading or trailing blank that only shows where they are joined to
 // another text.
 struct NameTables {
     static constexpr NameTable<DaySign> sign_names{
@@ -55,26 +57,26 @@ struct NameTables {
     };
 
     static constexpr NameTable<DaySign> sign_translations{
-        "water-monster",  // 1
-        "wind",           // 2
-        "house",          // 3
-        "lizard",         // 4
-        "snake",          // 5
-        "death",          // 6
-        "deer",           // 7
-        "rabbit",         // 8
-        "water",          // 9
-        "dog",            // 10
-        "monkey",         // 11
-        "grass",          // 12
-        "reed",           // 13
-        "jaguar",         // 14
-        "eagle",          // 15
-        "vulture",        // 16
-        "movement",       // 17
-        "flint knife",    // 18
-        "rain",           // 19
-        "flower",         // 20
+        N_("water-monster"),  // 1
+        N_("wind"),           // 2
+        N_("house"),          // 3
+        N_("lizard"),         // 4
+        N_("snake"),          // 5
+        N_("death"),          // 6
+        N_("deer"),           // 7
+        N_("rabbit"),         // 8
+        N_("water"),          // 9
+        N_("dog"),            // 10
+        N_("monkey"),         // 11
+        N_("grass"),          // 12
+        N_("reed"),           // 13
+        N_("jaguar"),         // 14
+        N_("eagle"),          // 15
+        N_("vulture"),        // 16
+        N_("movement"),       // 17
+        N_("flint knife"),    // 18
+        N_("rain"),           // 19
+        N_("flower"),         // 20
     };
 
     static constexpr NameTable<DayNumber> number_names{
@@ -95,7 +97,8 @@ struct NameTables {
 
     // Four characters a month, three for December.
     static constexpr std::string_view month_abbreviations =
-        "Jan Feb Mar Apr May JuneJulyAug SeptOct Nov Dec";
+        // TRANSLATORS: twelve abbreviations of four cells each, the last of three.
+        N_("Jan Feb Mar Apr May JuneJulyAug SeptOct Nov Dec");
 
     static constexpr NameTable<SolarMonth> solar_month_names{
         "Atlcoualco",         // 1
@@ -125,14 +128,14 @@ struct NameTables {
         "Tlaloc & Coatlicue",             // 3
         "Cinteotl & Chicomecoatl",        // 4
         "Tezcatlipoca",                   // 5
-        "The Tlalocs & Quetzalcoatl",     // 6
+        N_("The Tlalocs & Quetzalcoatl"),     // 6
         "Uixtocihuatl",                   // 7
         "Xilonen",                        // 8
         "Huitzilopochtli & Yacatecutli",  // 9
         "Xiuhtecutli",                    // 10
         "Teteo Innan",                    // 11
-        "The Arrival of the Gods",        // 12
-        "The Mountains",                  // 13
+        N_("The Arrival of the Gods"),        // 12
+        N_("The Mountains"),                  // 13
         "Mixcoatl",                       // 14
         "Huitzilopochtli & Yacatecutli",  // 15
         "Tlaloc & Chalchihuitlicue",      // 16
@@ -145,16 +148,16 @@ struct NameTables {
     static constexpr NameTable<CeremonyIndex> ceremony_patrons{
         "Tonatiuh",                // 1
         "Xochiquetzal",            // 2
-        "the Cihuapipilti",        // 3
+        N_("the Cihuapipilti"),        // 3
         "Izquitecatl",             // 4
-        "(unknown)",               // 5
+        N_("(unknown)"),               // 5
         "Quetzalcoatl",            // 6
         "Tezcatlipoca",            // 7
-        "the Cihuapipilti",        // 8
-        "(unknown)",               // 9
+        N_("the Cihuapipilti"),        // 8
+        N_("(unknown)"),               // 9
         "Tezcatlipoca & Omacatl",  // 10
         "Huitzilopochtli",         // 11
-        "the Cihuapipilti",        // 12
+        N_("the Cihuapipilti"),        // 12
         "Xiuhtecutli",             // 13
         "Chalchihuitlicue",        // 14
     };

@@ -7,6 +7,7 @@
 #include "calendar/calendar_expects.hpp"
 #include "calendar/calendar_state.hpp"
 #include "calendar/gregorian.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 
@@ -16,9 +17,9 @@ struct NamedYearStart {
     int offset;
 };
 
-inline constexpr NamedYearStart sahagun_year_start{"Sahagun", standard_year_start_offset};  // Feb 2
-inline constexpr NamedYearStart duran_year_start{"Duran", 59};                              // Mar 1
-inline constexpr NamedYearStart vaillant_year_start{"Vaillant", 42};                        // Feb 12
+inline constexpr NamedYearStart sahagun_year_start{N_("Sahagun"), standard_year_start_offset};  // Feb 2
+inline constexpr NamedYearStart duran_year_start{N_("Duran"), 59};                              // Mar 1
+inline constexpr NamedYearStart vaillant_year_start{N_("Vaillant"), 42};                        // Feb 12
 
 inline constexpr std::array<NamedYearStart, 3> named_year_starts{
     sahagun_year_start, duran_year_start, vaillant_year_start};

@@ -5,10 +5,15 @@
 #include <charconv>
 #include <optional>
 
+#include "console/cp437.hpp"
 #include "console/line_editor.hpp"
 #include "console/number_form.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
+
+std::string redo_from_start() { return cells_of(_("Redo from start")); }
 
 namespace {
 
@@ -123,9 +128,14 @@ std::string Console::read_line(LineEnd end, std::size_t longest) {
     }
 }
 
+std::string prompt_text(std::string_view prompt, QuestionMark question_mark) {
+    if (question_mark == QuestionMark::no) return std::string(prompt);
+    // TRANSLATORS: a prompt %s asked as a question, with the blank before the answer.
+    return format_message(cells_of(_("%s? ")), {prompt});
+}
+
 void Console::write_prompt(std::string_view prompt, QuestionMark question_mark) {
-    screen_.write_text(prompt);
-    if (question_mark == QuestionMark::yes) screen_.write_text("? ");
+    screen_.write_text(prompt_text(prompt, question_mark));
 }
 
 void Console::clear_row(int row) {
@@ -141,7 +151,7 @@ std::string Console::read_text(std::string_view prompt, QuestionMark question_ma
 double Console::read_number(std::string_view prompt, QuestionMark question_mark) {
     for (;;) {
         if (const auto value = parse_number_line(read_text(prompt, question_mark))) return *value;
-        screen_.write_line("Redo from start");
+        screen_.write_line(redo_from_start());
     }
 }
 
@@ -161,7 +171,7 @@ double Console::read_number_in_place(const PromptPlace& place, std::string_view 
         if (value) return *value;
         clear_row(place.redo_row);
         screen_.locate(place.redo_row, 1);
-        screen_.write_text("Redo from start");
+        screen_.write_text(redo_from_start());
         redo_shown = true;
     }
 }

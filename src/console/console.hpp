@@ -38,6 +38,11 @@ struct TodayFields {
 };
 TodayFields today_fields(std::string_view today_text);
 
+// The refusal of a line that is not a number, as cells.
+std::string redo_from_start();
+// A prompt as it is written, with its question mark in the language's form where it has one.
+std::string prompt_text(std::string_view prompt, QuestionMark question_mark);
+
 class Console {
 public:
     explicit Console(Backend& backend) : backend_(backend) {}

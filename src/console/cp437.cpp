@@ -42,7 +42,62 @@ constexpr std::string_view high_ascii =
 static_assert(low_ascii.size() == 32 && high_ascii.size() == 129);
 static_assert(low_glyphs.size() == 32 && high_glyphs.size() == 129);
 
+// The Latin-1 letters code page 437 has no cell for, with the letter each stands as.
+constexpr std::u32string_view unaccented_from = U"ÀÁÂÃÈÊËÌÍÎÏÒÓÔÕÙÚÛÝãõýÐðØøÞþ";
+constexpr std::string_view unaccented_to = "AAAAEEEIIIIOOOOUUUYaoyDdOoTt";
+static_assert(unaccented_from.size() == unaccented_to.size());
+
+// The next character of `text` from `at`, moved past it; U'\uFFFD' for a byte that does not
+// begin a well-formed UTF-8 sequence, which is passed over alone.
+char32_t next_character(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                   : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+        ++at;
+        return U'\uFFFD';
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const unsigned char continuation = byte(at + static_cast<std::size_t>(k));
+        if ((continuation & 0xC0) != 0x80) {
+            ++at;
+            return U'\uFFFD';
+        }
+        code = (code << 6) | (continuation & 0x3F);
+    }
+    at += static_cast<std::size_t>(length);
+    return code;
+}
+
+// Controls (line ends in an output's text) pass as they are.
+char cell_of(char32_t character) {
+    if (character < 127) return static_cast<char>(character);
+    for (std::size_t i = 0; i < high_glyphs.size(); ++i) {
+        // 255, the last, is a second blank: U' ' is found as 32 above.
+        if (high_glyphs[i] == character) return static_cast<char>(127 + i);
+    }
+    const std::size_t plain = unaccented_from.find(character);
+    return plain == std::u32string_view::npos ? '?' : unaccented_to[plain];
+}
+
 }  // namespace
+
+std::string cells_of(std::string_view text) {
+    std::string cells;
+    for (std::size_t at = 0; at < text.size();) cells += cell_of(next_character(text, at));
+    return cells;
+}
+
+std::string ascii_from_utf8(std::string_view text) {
+    std::string shown = cells_of(text);
+    for (char& c : shown) {
+        // Line ends and tabs pass as they are: this is text for an output, not for cells.
+        if (static_cast<unsigned char>(c) >= 127) c = cp437_to_ascii(static_cast<std::uint8_t>(c));
+    }
+    return shown;
+}
 
 char32_t cp437_to_unicode(std::uint8_t code) noexcept {
     if (code < 32) return low_glyphs[code];

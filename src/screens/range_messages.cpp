@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+#include "console/cp437.hpp"
+#include "i18n/translate.hpp"
+
 namespace quelvandor {
 namespace {
 
@@ -16,11 +19,11 @@ void warn(Console& console, bool line_break_first, std::string_view message) {
 }  // namespace
 
 void warn_too_early(Console& console, bool line_break_first) {
-    warn(console, line_break_first, "This software is not valid for dates before January 1940");
+    warn(console, line_break_first, cells_of(_("This software is not valid for dates before January 1940")));
 }
 
 void warn_too_late(Console& console, bool line_break_first) {
-    warn(console, line_break_first, "This software is not valid for dates beyond December 2099");
+    warn(console, line_break_first, cells_of(_("This software is not valid for dates beyond December 2099")));
 }
 
 }  // namespace quelvandor

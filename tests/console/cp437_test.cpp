@@ -92,5 +92,49 @@ TEST(CodePage437, TheCeremonyMarkersStayApartInAscii) {
     }
 }
 
+// A character as UTF-8, converted by the C library from UTF-32.
+std::string iconv_utf8(char32_t c) {
+    const iconv_t to_utf8 = iconv_open("UTF-8", "UTF-32LE");
+    unsigned char in[4] = {static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
+                           static_cast<unsigned char>(c >> 16),
+                           static_cast<unsigned char>(c >> 24)};
+    char out[8] = {};
+    char* in_at = reinterpret_cast<char*>(in);
+    char* out_at = out;
+    std::size_t in_left = 4, out_left = sizeof out;
+    iconv(to_utf8, &in_at, &in_left, &out_at, &out_left);
+    iconv_close(to_utf8);
+    return std::string(out, sizeof out - out_left);
+}
+
+TEST(CodePage437, EveryGlyphOfTheHighHalfComesBackFromItsUtf8) {
+    for (int code = 128; code < 255; ++code) {
+        const auto c = static_cast<std::uint8_t>(code);
+        EXPECT_EQ(cells_of(iconv_utf8(cp437_to_unicode(c))), std::string(1, char(c))) << code;
+    }
+    EXPECT_EQ(cells_of("¿Qué día? Año, señor, ¡pingüino!"),
+              "\xA8Qu\x82 d\xA1" "a? A\xA4o, se\xA4or, \xADping\x81ino!");
+}
+
+TEST(CodePage437, LettersWithoutACellStandUnaccentedAndTheRestAsQuestionMarks) {
+    // Capitals with an accent have no cell of their own in code page 437.
+    EXPECT_EQ(cells_of("ÁÍÓÚ Ñ É"), "AIOU \xA5 \x90");
+    EXPECT_EQ(cells_of("ÀÂÃÈÊËÌÎÏÒÔÕÙÛÝãõý"), "AAAEEEIIIOOOUUYaoy");
+    // One cell for each character that no cell shows, and for each byte that is not UTF-8.
+    EXPECT_EQ(cells_of("a€b"), "a?b");
+    EXPECT_EQ(cells_of("a\xFF" "b\xC3"), "a?b?");
+    EXPECT_EQ(cells_of("\xE2\x82x"), "??x");
+    EXPECT_EQ(cells_of(""), "");
+}
+
+TEST(CodePage437, AsciiTextDropsTheAccentsAndKeepsItsLines) {
+    EXPECT_EQ(ascii_from_utf8("análisis del día\nseñor de la trecena\t¿año?"),
+              "analisis del dia\nsenor de la trecena\t?ano?");
+    EXPECT_EQ(ascii_from_utf8("ÁGUILA, zopilote, caña, lagartija"), "AGUILA, zopilote, cana, lagartija");
+    for (const char c : ascii_from_utf8("áéíóúüñÁÉÍÓÚÜÑ¿¡ºª")) {
+        EXPECT_TRUE(c >= ' ' && c <= '~') << int(c);
+    }
+}
+
 }  // namespace
 }  // namespace quelvandor

@@ -3,6 +3,10 @@
 
 #include <optional>
 
+#include "console/cp437.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+
 namespace quelvandor {
 
 namespace {
@@ -41,11 +45,15 @@ std::optional<std::vector<std::string>> wrap(const std::vector<std::string>& par
 }  // namespace
 
 std::vector<std::string> size_message_lines(int columns, int rows) {
-    const std::string size = std::to_string(columns) + "_x_" + std::to_string(rows) + ".";
+    const std::string size = std::to_string(columns) + "_x_" + std::to_string(rows);
+    // TRANSLATORS: the message of a window too small for the screen; "_" joins what must stay
+    // on one line. It is written as it stands, so it keeps to letters without accents.
+    const std::string ask = ascii_from_utf8(_("Please make the window at least 80_x_25."));
     const std::vector<std::vector<std::string>> wordings{
-        {"Please make the window at least 80_x_25.", "This one is " + size},
-        {"Please make the window at least 80_x_25."},
-        {"At least 80_x_25."},
+        // TRANSLATORS: %s the window's size, as 40_x_10.
+        {ask, format_message(ascii_from_utf8(_("This one is %s.")), {size})},
+        {ask},
+        {ascii_from_utf8(_("At least 80_x_25."))},
         {"80 x 25"},
         {"80x25"},
     };

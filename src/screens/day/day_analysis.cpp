@@ -1,25 +1,28 @@
 // The day analysis's key loop.
 #include "screens/day/day_analysis.hpp"
 
-#include <string_view>
+#include <string>
 
 #include "calendar/gregorian.hpp"
 #include "calendar/solar_year.hpp"
 #include "screens/day/day_report.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "screens/range_messages.hpp"
+#include "console/cp437.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
 
-constexpr std::string_view options_line =
-    "options: eXit to dos, Restart, Menu, Previous day, Next day, mOnth";
+std::string options_line() {
+    return cells_of(_("options: eXit to dos, Restart, Menu, Previous day, Next day, mOnth"));
+}
 
 void show_day(Console& console, CalendarState& state) {
     convert_date(state);
     write_day_analysis(console, state);
     console.locate(25, 1);
-    console.write_text(options_line);
+    console.write_text(options_line());
 }
 
 // Moves the working date one day; false when that leaves the supported range, in which case
@@ -35,7 +38,7 @@ bool step_day(Console& console, CalendarState& state, bool forward) {
             warn_too_early(console, false);
         }
         // The key loop waits with the cursor where the options line ends, as after a drawing.
-        console.locate(25, static_cast<int>(options_line.size()) + 1);
+        console.locate(25, static_cast<int>(options_line().size()) + 1);
         return false;
     }
     state.year = stepped.year;

@@ -6,22 +6,24 @@
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/solar_year.hpp"
+#include "console/cp437.hpp"
 #include "console/number_form.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+#include "screens/shown_names.hpp"
 
 namespace quelvandor {
 
 void write_date_line(Console& console, const CalendarState& state) {
-    console.write_text(month_abbreviation(state.month));
-    console.write_number(state.day);
-    console.write_number_line(state.year);
+    console.write_line(shown_date(state.year, state.month, state.day));
 }
 
 void write_day_report(Console& console, const CalendarState& state) {
     console.clear_screen();
-    console.write_text("date:  ");
+    console.write_text(cells_of(_("date:  ")));
     write_date_line(console, state);
     if (state.solar_day == uncounted_solar_day) {
-        console.write_line("leap year day - uncounted");
+        console.write_line(cells_of(_("leap year day - uncounted")));
         return;
     }
 
@@ -37,31 +39,35 @@ void write_day_report(Console& console, const CalendarState& state) {
     if (state.number < 10) console.write_text(" ");
     console.write_number(state.number);
     console.write_spaces(18);
-    console.write_text(NameTables::sign_translations[sign]);
+    console.write_text(shown_text(NameTables::sign_translations[sign]));
     console.write_text(" #");
     console.write_line(format_number(state.sign).substr(1));
 
     const SolarMonth month = solar_month(state.solar_day);
     if (month == nemontemi) {
-        console.write_line("the Nemontemi - the five useless days");
+        console.write_line(cells_of(_("the Nemontemi - the five useless days")));
     } else {
-        console.write_text("day");
-        console.write_number(solar_month_day(state.solar_day));
-        console.write_text("in the month of ");
-        console.write_line(NameTables::solar_month_names[month]);
-        console.write_text("honoring ");
-        console.write_line(NameTables::month_patrons[month]);
+        // TRANSLATORS: %1$s the day of the twenty-day month with a blank on either side, %2$s
+        // the month's Nahuatl name.
+        console.write_line(format_message(
+            cells_of(_("day%1$sin the month of %2$s")),
+            {format_number(solar_month_day(state.solar_day)) + ' ',
+             NameTables::solar_month_names[month]}));
+        // TRANSLATORS: %s the deity or deities the twenty-day month honours.
+        console.write_line(format_message(cells_of(_("honoring %s")),
+                                          {shown_text(NameTables::month_patrons[month])}));
     }
     console.write_line();
-    console.write_text("day ruler - ");
-    console.write_line(NameTables::day_rulers[sign]);
+    console.write_line(
+        format_message(cells_of(_("day ruler - %s")), {NameTables::day_rulers[sign]}));
     console.write_line();
 
     const DaySign week_sign = week_first_sign(number, sign);
-    console.write_text("week of 1 ");
-    console.write_line(NameTables::sign_names[week_sign]);
-    console.write_text("week ruler - ");
-    console.write_line(NameTables::week_rulers[week_sign]);
+    // TRANSLATORS: %s the sign of the day numbered 1 that opens the thirteen-day week.
+    console.write_line(
+        format_message(cells_of(_("week of 1 %s")), {NameTables::sign_names[week_sign]}));
+    console.write_line(
+        format_message(cells_of(_("week ruler - %s")), {NameTables::week_rulers[week_sign]}));
     console.write_line();
 }
 
@@ -77,9 +83,10 @@ void write_ceremony_lines(Console& console, DayNumber number, DaySign sign) {
         console.write_line();
         return;
     }
-    console.write_line("day of moveable ceremony ");
-    console.write_text("in honor  of ");
-    console.write_line(NameTables::ceremony_patrons[CeremonyIndex{index}]);
+    console.write_line(cells_of(_("day of moveable ceremony ")));
+    console.write_line(format_message(
+        cells_of(_("in honor  of %s")),
+        {shown_text(NameTables::ceremony_patrons[CeremonyIndex{index}])}));
 }
 
 }  // namespace quelvandor

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437.hpp"
+#include "i18n/translate.hpp"
 #include "screens/hours/clock_time.hpp"
 #include "screens/hours/hours_screen.hpp"
 
@@ -13,22 +15,28 @@ constexpr int rule_length = 38;
 void write_headings(Console& console) {
     console.set_color(Colour::green);
     console.tab_to(15);
-    console.write_line("THE HOURS OF THE DAY AND NIGHT AND THEIR RULERS");
+    console.write_line(cells_of(_("THE HOURS OF THE DAY AND NIGHT AND THEIR RULERS")));
     console.write_line();
     console.set_color(Colour::yellow);
     console.tab_to(10);
-    console.write_text("DAY HOURS");
+    // TRANSLATORS: the headings of the two halves of the table, 39 and 32 cells at most.
+    console.write_text(cells_of(_("DAY HOURS")).substr(0, 39));
     console.set_color(Colour::blue);
     console.tab_to(49);
-    console.write_line("NIGHT HOURS");
+    console.write_line(cells_of(_("NIGHT HOURS")).substr(0, 32));
     console.set_color(Colour::white);
+    // TRANSLATORS: the column headings, at most 7, 6 and 20 cells: the hour's start time, its
+    // number and its ruler.
+    const std::string time = cells_of(_("TIME")).substr(0, 7);
+    const std::string hour = cells_of(_("HOUR")).substr(0, 6);
+    const std::string ruler = cells_of(_("RULER")).substr(0, 20);
     for (const int column : {5, 45}) {
         console.tab_to(column);
-        console.write_text("TIME");
+        console.write_text(time);
         console.tab_to(column + 8);
-        console.write_text("HOUR");
+        console.write_text(hour);
         console.tab_to(column + 15);
-        console.write_text("RULER");
+        console.write_text(ruler);
     }
     console.write_line();
     console.set_color(Colour::cyan);
@@ -68,7 +76,7 @@ HoursExit show_hour_table(Console& console, const HourTable& table) {
     console.set_color(Colour::magenta);
     console.write_line();
     // Written on row 24: its line break scrolls the title off the screen.
-    console.write_line("Press M to return to the menu or X to exit to DOS");
+    console.write_line(cells_of(_("Press M to return to the menu or X to exit to DOS")));
     for (;;) {
         const char key = command_letter(console.wait_key());
         if (key == 'm') {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437.hpp"
+#include "i18n/translate.hpp"
 #include "screens/hours/clock_time.hpp"
 #include "screens/hours/hours_screen.hpp"
 
@@ -11,17 +13,17 @@ namespace quelvandor {
 namespace {
 
 struct Entry {
-    std::string_view prompt;
+    std::string prompt;
     double low;
     double high;
-    std::string_view refusal;
+    std::string refusal;
 };
 
-constexpr Entry hour_entry(std::string_view prompt) {
-    return {prompt, 1, 12, "VALUE MUST BE 1 - 12"};
+Entry hour_entry(const char* prompt) {
+    return {cells_of(prompt), 1, 12, cells_of(_("VALUE MUST BE 1 - 12"))};
 }
-constexpr Entry minutes_entry(std::string_view prompt) {
-    return {prompt, 0, 59, "VALUE MUST BE 0 - 59"};
+Entry minutes_entry(const char* prompt) {
+    return {cells_of(prompt), 0, 59, cells_of(_("VALUE MUST BE 0 - 59"))};
 }
 
 enum class BlankLine { no, before_each_ask };
@@ -42,17 +44,17 @@ double ask(Console& console, const Entry& entry, BlankLine blank_line,
 
 SunTimes ask_six_values(Console& console) {
     SunTimes t;
-    t.sunrise_hour = ask(console, hour_entry("SUNRISE HOUR"), BlankLine::before_each_ask);
-    t.sunrise_minutes = ask(console, minutes_entry("SUNRISE MINUTES"), BlankLine::no);
-    t.sunset_hour = ask(console, hour_entry("SUNSET HOUR"), BlankLine::no);
-    t.sunset_minutes = ask(console, minutes_entry("SUNSET MINUTES"), BlankLine::no);
+    t.sunrise_hour = ask(console, hour_entry(_("SUNRISE HOUR")), BlankLine::before_each_ask);
+    t.sunrise_minutes = ask(console, minutes_entry(_("SUNRISE MINUTES")), BlankLine::no);
+    t.sunset_hour = ask(console, hour_entry(_("SUNSET HOUR")), BlankLine::no);
+    t.sunset_minutes = ask(console, minutes_entry(_("SUNSET MINUTES")), BlankLine::no);
     console.write_line();
     console.write_line();
-    console.write_line(
-        "Enter values for next day, or use <enter> alone to enter the same sunrise time");
-    t.next_sunrise_hour = ask(console, hour_entry("NEXT-DAY SUNRISE HOUR"),
+    console.write_line(cells_of(
+        _("Enter values for next day, or use <enter> alone to enter the same sunrise time")));
+    t.next_sunrise_hour = ask(console, hour_entry(_("NEXT-DAY SUNRISE HOUR")),
                               BlankLine::before_each_ask, t.sunrise_hour);
-    t.next_sunrise_minutes = ask(console, minutes_entry("NEXT-DAY SUNRISE MINUTES"),
+    t.next_sunrise_minutes = ask(console, minutes_entry(_("NEXT-DAY SUNRISE MINUTES")),
                                  BlankLine::no, t.sunrise_minutes);
     return t;
 }
@@ -68,7 +70,7 @@ void write_confirmation_line(Console& console, std::string_view label, double ho
 bool confirmed(Console& console) {
     for (;;) {
         console.write_line();
-        const std::string answer = console.read_text("IS THIS CORRECT? (Y/N)", QuestionMark::yes);
+        const std::string answer = console.read_text(cells_of(_("IS THIS CORRECT? (Y/N)")), QuestionMark::yes);
         if (answer == "Y" || answer == "y") return true;
         if (answer == "N" || answer == "n") return false;
     }
@@ -76,9 +78,9 @@ bool confirmed(Console& console) {
 
 // The refusal of times that leave the day or the night without length, which only entries
 // with a fraction can give; nothing when both are positive.
-std::optional<std::string_view> order_refusal(const SunTimes& t) {
-    if (!(daylight_minutes(t) > 0)) return "SUNSET MUST COME AFTER SUNRISE";
-    if (!(night_minutes(t) > 0)) return "NEXT-DAY SUNRISE MUST COME AFTER SUNSET";
+std::optional<std::string> order_refusal(const SunTimes& t) {
+    if (!(daylight_minutes(t) > 0)) return cells_of(_("SUNSET MUST COME AFTER SUNRISE"));
+    if (!(night_minutes(t) > 0)) return cells_of(_("NEXT-DAY SUNRISE MUST COME AFTER SUNSET"));
     return std::nullopt;
 }
 
@@ -88,22 +90,23 @@ SunTimes enter_sun_times(Console& console) {
     console.set_mode(Layout::cells_8x14);
     console.set_color(Colour::magenta);
     console.tab_to(17);
-    console.write_line("HOUR CONVERSION, MESOAMERICAN TO MODERN");
+    console.write_line(cells_of(_("HOUR CONVERSION, MESOAMERICAN TO MODERN")));
     console.write_line();
     console.set_color(Colour::cyan);
-    console.write_line("Enter Sunrise and Sunset Hours. Sunrise assumes AM, Sunset assumes PM");
-    console.write_line("Midnight = 12 AM, Noon = 12 PM");
+    console.write_line(
+        cells_of(_("Enter Sunrise and Sunset Hours. Sunrise assumes AM, Sunset assumes PM")));
+    console.write_line(cells_of(_("Midnight = 12 AM, Noon = 12 PM")));
     console.write_line();
     // Each "N" asks all six again below what stands, without clearing the screen.
     for (;;) {
         const SunTimes t = ask_six_values(console);
         console.write_line();
         console.write_line();
-        write_confirmation_line(console, "SUNRISE TIME - ", t.sunrise_hour, t.sunrise_minutes,
+        write_confirmation_line(console, cells_of(_("SUNRISE TIME - ")), t.sunrise_hour, t.sunrise_minutes,
                                 false);
-        write_confirmation_line(console, "SUNSET TIME - ", t.sunset_hour, t.sunset_minutes,
+        write_confirmation_line(console, cells_of(_("SUNSET TIME - ")), t.sunset_hour, t.sunset_minutes,
                                 true);
-        write_confirmation_line(console, "NEXT-DAY SUNRISE TIME - ", t.next_sunrise_hour,
+        write_confirmation_line(console, cells_of(_("NEXT-DAY SUNRISE TIME - ")), t.next_sunrise_hour,
                                 t.next_sunrise_minutes, false);
         if (!confirmed(console)) continue;
         const auto refusal = order_refusal(t);

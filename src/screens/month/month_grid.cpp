@@ -5,7 +5,11 @@
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
+#include "console/cp437.hpp"
 #include "console/number_form.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+#include "screens/shown_names.hpp"
 
 namespace quelvandor {
 
@@ -37,7 +41,7 @@ void draw_month_frame(Console& console, int year, int month, const MonthLayout& 
                       int marked_day) {
     console.clear_screen();
     console.set_color(Colour::light_blue);
-    console.write_text(month_abbreviation(month));
+    console.write_text(shown_month_abbreviation(month));
     console.write_number_line(year);
     draw_week_grid(console, layout.spill_days);
     console.set_color(Colour::cyan);
@@ -61,7 +65,9 @@ void draw_month_frame(Console& console, int year, int month, const MonthLayout& 
 
 void draw_week_grid(Console& console, int spill_days) {
     console.locate(2, 16);
-    console.write_line("Sun     Mon      Tue      Wed      Thu      Fri     Sat");
+    // TRANSLATORS: each weekday's abbreviation starts where the English one does, above its
+    // column of the grid.
+    console.write_line(cells_of(_("Sun     Mon      Tue      Wed      Thu      Fri     Sat")));
     console.set_color(Colour::light_red);
     console.draw_box(grid_left, grid_top, grid_right, grid_bottom);
     for (int y = grid_top + cell_height_pixels; y < grid_bottom; y += cell_height_pixels) {
@@ -99,7 +105,8 @@ void mark_month_start(Console& console, int row, int column) {
     console.set_color(Colour::yellow);
     // Column + 4 stays unwritten, so the two lines show between "day" and "1".
     console.locate(row + 1, column + 1);
-    console.write_text("day");
+    // TRANSLATORS: three cells, before the 1 of a twenty-day month's first day.
+    console.write_text(cells_of(_("day")).substr(0, 3));
     console.locate(row + 1, column + 5);
     console.write_text("1");
     console.locate(row, column);
@@ -110,7 +117,8 @@ void mark_fd_day(Console& console, int row, int column) {
     const auto [x, y] = mark_origin(row, column);
     console.set_color(Colour::yellow);
     console.locate(row - 1, column + 3);
-    console.write_text("FD");
+    // TRANSLATORS: two cells: the festival day of a twenty-day month.
+    console.write_text(cells_of(_("FD")).substr(0, 2));
     console.set_color(Colour::light_red);
     // Drawn after the text, so the hatching crosses the "FD".
     for (int j = 26; j <= 44; j += 2) console.draw_line(x + j, y, x + j, y + 10);
@@ -127,8 +135,9 @@ void mark_moveable_ceremony(Console& console, CeremonyIndex index, int ceremony_
     console.write_line(std::string{' ', character});
     console.locate(19 + ceremony_count, 34);
     console.write_text(std::string{character});
-    console.write_text(" moveable ceremony for ");
-    console.write_line(NameTables::ceremony_patrons[index]);
+    // TRANSLATORS: after the ceremony's marker; %s the deity the ceremony honours.
+    console.write_line(format_message(cells_of(_(" moveable ceremony for %s")),
+                                      {shown_text(NameTables::ceremony_patrons[index])}));
     console.locate(row, column);
     console.set_color(Colour::light_green);
 }

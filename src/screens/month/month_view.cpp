@@ -1,24 +1,27 @@
 // The month view: drawing a month from its description and the key loop around it.
 #include "screens/month/month_view.hpp"
 
+#include <string>
 #include <string_view>
 
 #include "calendar/name_tables.hpp"
 #include "calendar/solar_year.hpp"
 #include "screens/month/month_grid.hpp"
 #include "screens/range_messages.hpp"
+#include "screens/shown_names.hpp"
+#include "console/cp437.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 
 namespace {
 
-constexpr std::string_view options_line =
-    "options: eXit to dos, Menu, Previous month, Next month, Day analysis";
+std::string options_line() {
+    return cells_of(_("options: eXit to dos, Menu, Previous month, Next month, Day analysis"));
+}
 
 // The listing column is eleven characters wide.
-constexpr std::string_view first_eleven(std::string_view text) noexcept {
-    return text.substr(0, 11);
-}
+std::string first_eleven(std::string_view text) { return std::string(text.substr(0, 11)); }
 
 enum class Step { back, forward };
 enum class StepResult { moved, too_early, too_late };
@@ -57,7 +60,8 @@ void fill_month(Console& console, const MonthDescription& description) {
         const int column = count_column(place);
         console.locate(row, column);
         if (cell.uncounted) {
-            console.write_text("leap day");
+            // TRANSLATORS: eight cells at most, in a day's cell of the month calendar.
+            console.write_text(cells_of(_("leap day")).substr(0, 8));
             continue;
         }
         if (cell.ceremony != 0) {
@@ -72,14 +76,15 @@ void fill_month(Console& console, const MonthDescription& description) {
 
 void list_solar_months(Console& console, const MonthDescription& description) {
     console.locate(3, 3);
-    console.write_line("month");  // in the colour the fill left
+    // TRANSLATORS: the heading of the list of twenty-day months, eleven cells at most.
+    console.write_line(first_eleven(cells_of(C_("list heading", "month"))));  // in the colour the fill left
     console.locate(4, 1);
     for (int row = 0; row < description.listed_rows; ++row) {
         const SolarMonth listed = description.listed_months[static_cast<std::size_t>(row)];
         console.set_color(Colour::magenta);
         console.write_line(first_eleven(NameTables::solar_month_names[listed]));
         console.set_color(Colour::red);
-        console.write_line(first_eleven(NameTables::month_patrons[listed]));
+        console.write_line(first_eleven(shown_text(NameTables::month_patrons[listed])));
         console.write_line();
     }
 }
@@ -97,7 +102,7 @@ void show_month(Console& console, CalendarState& state) {
     list_solar_months(console, description);
     console.locate(25, 1);
     console.set_color(Colour::brown);
-    console.write_text(options_line);
+    console.write_text(options_line());
 }
 
 MonthViewExit month_view_loop(Console& console, CalendarState& state) {
@@ -127,7 +132,7 @@ MonthViewExit month_view_loop(Console& console, CalendarState& state) {
             }
             // The key loop waits with the cursor where the options line ends, as after a
             // drawing.
-            console.locate(25, static_cast<int>(options_line.size()) + 1);
+            console.locate(25, static_cast<int>(options_line().size()) + 1);
         }
     }
 }

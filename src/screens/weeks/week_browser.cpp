@@ -9,7 +9,11 @@
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
+#include "console/cp437.hpp"
 #include "console/number_form.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+#include "screens/shown_names.hpp"
 
 namespace quelvandor {
 namespace {
@@ -35,7 +39,7 @@ void write_sign(Console& console, DaySign sign) {
     console.write_text(NameTables::sign_names[sign]);
     console.locate(row, translation_column);
     console.set_color(Colour::cyan);
-    console.write_text(NameTables::sign_translations[sign]);
+    console.write_text(shown_text(NameTables::sign_translations[sign]));
     console.locate(row, sign_number_column);
     if (sign.value() < 10) console.write_text(" ");
     console.write_number_line(sign.value());
@@ -72,6 +76,8 @@ void draw_frames(Console& console) {
     console.draw_line(173, 140, 173, 144);
 }
 
+std::string number_prompt() { return cells_of(_("number")); }
+
 void clear_prompt_rows(Console& console, int first_row, int last_row) {
     for (int row = first_row; row <= std::min(last_row, scrolling_rows); ++row) {
         console.locate(row, 1);
@@ -88,7 +94,7 @@ void redraw_for_choice(Console& console, DaySign shown,
     clear_prompt_rows(console, 20, 24);
     if (!number_line) return;
     console.locate(number_prompt_row, 2);
-    console.write_text("number? ");
+    console.write_text(prompt_text(number_prompt(), QuestionMark::yes));
     console.write_text(*number_line);
 }
 
@@ -114,7 +120,7 @@ TypedWhole ask_in_range(Console& console, int row, std::string_view prompt, int 
         redraw_for_choice(console, shown, number_line);
         if (!value) {
             console.locate(row + 1, 2);
-            console.write_text("Redo from start");
+            console.write_text(redo_from_start());
         }
     }
 }
@@ -123,10 +129,10 @@ DaySign choose_week(Console& console, DaySign shown) {
     clear_prompt_rows(console, 20, 24);
     // 0, which an empty line gives, counts as 1: the sign's own week.
     const TypedWhole number =
-        ask_in_range(console, number_prompt_row, "number", 0, 13, shown, std::nullopt);
+        ask_in_range(console, number_prompt_row, number_prompt(), 0, 13, shown, std::nullopt);
     clear_prompt_rows(console, number_prompt_row + 1, 24);
     const TypedWhole sign =
-        ask_in_range(console, sign_prompt_row, "sign #", 1, 20, shown, number.line);
+        ask_in_range(console, sign_prompt_row, cells_of(_("sign #")), 1, 20, shown, number.line);
     return week_first_sign(DayNumber{std::max(1, number.value)}, DaySign{sign.value});
 }
 
@@ -135,19 +141,21 @@ DaySign choose_week(Console& console, DaySign shown) {
 void draw_week(Console& console, DaySign first_sign) {
     console.set_color(Colour::green);
     console.locate(19, 11);
-    console.write_text("Week of One ");
-    console.write_line(NameTables::sign_names[first_sign]);
+    // TRANSLATORS: %s the sign of the day numbered 1 that opens the thirteen-day week.
+    console.write_line(
+        format_message(cells_of(_("Week of One %s")), {NameTables::sign_names[first_sign]}));
 
+    // Each heading stands where its column begins, and stops short of the next one.
     console.set_color(Colour::light_blue);
-    console.locate(1, 1);
-    console.write_line();
-    console.write_text("  Nahuatl numbers");
-    console.write_spaces(3);
-    console.write_text("translation");
-    console.write_spaces(7);
-    console.write_text("signs");
-    console.write_spaces(8);
-    console.write_line("translation/sign #");
+    console.locate(2, 1);
+    // TRANSLATORS: the headings of the week's columns: at most 17, 17, 12 and 28 cells.
+    console.write_text(cells_of(_("  Nahuatl numbers")).substr(0, 17));
+    console.locate(2, 21);
+    console.write_text(cells_of(_("translation")).substr(0, 17));
+    console.locate(2, 39);
+    console.write_text(cells_of(_("signs")).substr(0, 12));
+    console.locate(2, 52);
+    console.write_line(cells_of(_("translation/sign #")).substr(0, 28));
     console.write_line();
 
     for (int n = 1; n <= 13; ++n) write_day(console, DayNumber{n}, sign_at_place(first_sign, n));
@@ -158,14 +166,17 @@ void draw_week(Console& console, DaySign first_sign) {
     draw_frames(console);
 
     console.set_color(Colour::brown);
+    // The three options stand one under the other, after the label on the first row.
+    const std::string label = cells_of(_("options: "));
+    const int options_column = 2 + static_cast<int>(label.size());
     console.locate(21, 2);
-    console.write_line("options: Previous week");
-    console.locate(22, 11);
-    console.write_text("Next week");
-    console.locate(23, 11);
-    console.write_line("Choose week");
+    console.write_line(label + cells_of(_("Previous week")));
+    console.locate(22, options_column);
+    console.write_text(cells_of(_("Next week")));
+    console.locate(23, options_column);
+    console.write_line(cells_of(_("Choose week")));
     console.locate(25, 28);
-    console.write_text("press M to return to menu");
+    console.write_text(cells_of(_("press M to return to menu")));
 }
 
 void week_browser(Console& console) {

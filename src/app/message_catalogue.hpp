@@ -1,0 +1,17 @@
+// Start-up's choice of the message catalogue's folder, beside the program wherever it lies.
+#pragma once
+
+#include <filesystem>
+
+namespace quelvandor {
+
+// The folder of catalogues for a program at `program`: share/locale beside its bin folder once
+// installed, else the locale folder the build writes next to the program; empty for neither.
+std::filesystem::path catalogue_folder(const std::filesystem::path& program);
+
+// Takes the user's language from LANGUAGE, LC_ALL, LC_MESSAGES and LANG and binds the
+// program's catalogue, whose texts always come as UTF-8. Numbers and times keep the C locale:
+// what is read and what is written for programs never depends on the language.
+void open_message_catalogue();
+
+}  // namespace quelvandor
