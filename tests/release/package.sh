@@ -15,13 +15,18 @@ fi
 
 dpkg-deb -c "$package" >"$work/contents"
 for entry in '-rwxr-xr-x root/root .* ./usr/bin/quelvandor$' \
-    '-rw-r--r-- root/root .* ./usr/share/man/man1/quelvandor.1.gz$'; do
+    '-rw-r--r-- root/root .* ./usr/share/man/man1/quelvandor.1.gz$' \
+    '-rw-r--r-- root/root .* ./usr/share/man/es/man1/quelvandor.1.gz$' \
+    '-rw-r--r-- root/root .* ./usr/share/locale/es/LC_MESSAGES/quelvandor.mo$'; do
     grep -q -- "$entry" "$work/contents" || fail "the package lacks '$entry': $(cat "$work/contents")"
 done
 
 dpkg-deb -x "$package" "$work/root"
 readelf --sections "$work/root/usr/bin/quelvandor" | grep -q '\.debug_' &&
     fail "the packaged program is not stripped"
+# Unpacked anywhere, the program reads the catalogue of its own tree.
+spanish=$(LANGUAGE= LC_ALL=es_MX.UTF-8 "$work/root/usr/bin/quelvandor" day 2024-06-15 2>&1 | head -1)
+[ "$spanish" = "fecha: 15 jun 2024" ] || fail "the packaged program in Spanish: $spanish"
 
 field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Package)" = quelvandor ] || fail "Package: $(field Package)"
