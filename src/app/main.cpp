@@ -12,7 +12,11 @@
 #include "app/message_catalogue.hpp"
 #include "app/spine.hpp"
 #include "cli/command_line.hpp"
+#include "console/cell_view.hpp"
 #include "console/console.hpp"
+#include "console/printable.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 #include "console/terminal/terminal_backend.hpp"
 
 #ifndef QUELVANDOR_VERSION
@@ -24,12 +28,23 @@ namespace {
 // The exit status when the terminal went away, as a hang-up gives.
 constexpr int terminal_lost_status = 128 + 1;
 
+quelvandor::Glyphs glyphs_of_locale() {
+    return quelvandor::adopt_user_locale() ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii;
+}
+
+// A message of the program on standard error, in the locale's characters.
+void complain(std::string_view message) {
+    const std::string line = "quelvandor: " + quelvandor::printable_text(message, 400, glyphs_of_locale());
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 // Writes the text to standard output; false, with a message, when it cannot be written.
 bool print(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "quelvandor: cannot write to standard output: %s\n",
-                     std::strerror(errno));
+        // TRANSLATORS: %s the system's reason.
+        complain(quelvandor::format_message(_("cannot write to standard output: %s"),
+                                            {std::strerror(errno)}));
         return false;
     }
     return true;
@@ -41,11 +56,9 @@ quelvandor::GregorianDate local_today() {
 }
 
 int run_command_line(int argc, char** argv) {
-    const bool utf8 = quelvandor::adopt_user_locale();
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    const quelvandor::CommandContext context{
-        local_today(), utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
-        QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : ""};
+    const quelvandor::CommandContext context{local_today(), glyphs_of_locale(), QUELVANDOR_VERSION,
+                                             std::time(nullptr), epoch ? epoch : ""};
     const quelvandor::CommandOutcome outcome =
         quelvandor::run_command_line(std::vector<std::string>(argv + 1, argv + argc), context);
     std::fputs(outcome.err.c_str(), stderr);
@@ -62,7 +75,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto backend = quelvandor::TerminalBackend::open(error);
     if (!backend) {
-        std::fprintf(stderr, "quelvandor: %s\n", error.c_str());
+        complain(error);
         return 2;
     }
     quelvandor::Console console(*backend);

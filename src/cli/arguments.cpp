@@ -10,11 +10,12 @@
 #include "cli/name_lookup.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
 
-constexpr std::string_view supported_range = "from 1940-01-01 to 2099-12-31";
 
 // The whole number of exactly `digits` decimal digits at `text[at]`, or nothing.
 std::optional<int> digits_at(std::string_view text, std::size_t at, std::size_t digits) {
@@ -54,18 +55,23 @@ std::string quoted(std::string_view text) { return quoted_printable(text, 40); }
 
 GregorianDate parse_date(std::string_view text, std::string_view what) {
     const auto fields = fields_of<3>(text, {4, 2, 2}, '-');
-    const std::string shown = std::string(what) + " " + quoted(text);
+    const std::string shown = quoted(text);
+    // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
+    // value as typed, in quotes.
     if (!fields) {
-        throw UsageError("bad " + shown + ": a date is YYYY-MM-DD, " + std::string(supported_range));
+        throw UsageError(format_message(
+            _("bad %1$s %2$s: a date is YYYY-MM-DD, from 1940-01-01 to 2099-12-31"), {what, shown}));
     }
     const GregorianDate date{(*fields)[0], (*fields)[1], (*fields)[2]};
     if (date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > days_in_month(date.month, is_leap_year(date.year))) {
-        throw UsageError("bad " + shown + ": there is no such day; a date is YYYY-MM-DD, " +
-                         std::string(supported_range));
+        throw UsageError(format_message(_("bad %1$s %2$s: there is no such day; a date is "
+                                          "YYYY-MM-DD, from 1940-01-01 to 2099-12-31"),
+                                        {what, shown}));
     }
     if (!is_supported(date)) {
-        throw UsageError(shown + " is out of range: dates go " + std::string(supported_range));
+        throw UsageError(format_message(
+            _("%1$s %2$s is out of range: dates go from 1940-01-01 to 2099-12-31"), {what, shown}));
     }
     return date;
 }
@@ -73,13 +79,13 @@ GregorianDate parse_date(std::string_view text, std::string_view what) {
 YearMonth parse_year_month(std::string_view text) {
     const auto fields = fields_of<2>(text, {4, 2}, '-');
     if (!fields || (*fields)[1] < 1 || (*fields)[1] > 12) {
-        throw UsageError("bad month " + quoted(text) +
-                         ": a month is YYYY-MM, from 1940-01 to 2099-12");
+        throw UsageError(format_message(_("bad month %s: a month is YYYY-MM, from 1940-01 to 2099-12"),
+                                        {quoted(text)}));
     }
     const YearMonth month{(*fields)[0], (*fields)[1]};
     if (month.year < first_supported_year || month.year > last_supported_year) {
-        throw UsageError("month " + quoted(text) +
-                         " is out of range: months go from 1940-01 to 2099-12");
+        throw UsageError(format_message(
+            _("month %s is out of range: months go from 1940-01 to 2099-12"), {quoted(text)}));
     }
     return month;
 }
@@ -92,31 +98,34 @@ RuleChoice parse_rule(std::string_view text) {
         if (name == folded_name(rule.name)) return {name, rule.offset};
     }
     const std::string accepted =
-        "a rule is sahagun, duran, vaillant or a custom new year's day as MM-DD";
+        _("a rule is sahagun, duran, vaillant or a custom new year's day as MM-DD");
     if (const auto fields = fields_of<2>(text, {2, 2}, '-')) {
         const int month = (*fields)[0];
         const int day = (*fields)[1];
         if (month < 1 || month > 12 || day < 1 || day > days_in_month(month, 0)) {
-            throw UsageError("bad new year's day " + quoted(text) +
-                             ": it is a day of a common year as MM-DD (February 29 has none)");
+            throw UsageError(format_message(
+                _("bad new year's day %s: it is a day of a common year as MM-DD (February 29 has "
+                  "none)"),
+                {quoted(text)}));
         }
         return {"custom", year_start_offset_of({month, day})};
     }
-    std::string message = "unknown rule " + quoted(text) + "; " + accepted;
     if (const auto near = nearest_name(text, {"sahagun", "duran", "vaillant"})) {
-        message = "unknown rule " + quoted(text) + "; did you mean '" + *near + "'? (" +
-                  accepted + ")";
+        // TRANSLATORS: %1$s the rule as typed, %2$s the nearest rule's name, %3$s what a rule is.
+        throw UsageError(format_message(_("unknown rule %1$s; did you mean '%2$s'? (%3$s)"),
+                                        {quoted(text), *near, accepted}));
     }
-    throw UsageError(message);
+    throw UsageError(format_message(_("unknown rule %1$s; %2$s"), {quoted(text), accepted}));
 }
 
 int parse_clock_time(std::string_view text, std::string_view what, int first, int last) {
     const auto fields = fields_of<2>(text, {2, 2}, ':');
-    const std::string range = clock_text(first) + " to " + clock_text(last);
     const int minutes = fields ? (*fields)[0] * 60 + (*fields)[1] : -1;
     if (!fields || (*fields)[0] > 23 || (*fields)[1] > 59 || minutes < first || minutes > last) {
-        throw UsageError("bad " + std::string(what) + " " + quoted(text) + ": it is HH:MM from " +
-                         range);
+        // TRANSLATORS: %1$s the option, %2$s its value as typed, %3$s and %4$s the first and the
+        // last time it may be.
+        throw UsageError(format_message(_("bad %1$s %2$s: it is HH:MM from %3$s to %4$s"),
+                                        {what, quoted(text), clock_text(first), clock_text(last)}));
     }
     return minutes;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/translate.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "cli/date_texts.hpp"
 
@@ -12,7 +13,7 @@ namespace quelvandor {
 
 // YYYY-MM-DD, a real date from 1940-01-01 to 2099-12-31. `what` names the argument in a
 // refusal ("date", "--from").
-GregorianDate parse_date(std::string_view text, std::string_view what = "date");
+GregorianDate parse_date(std::string_view text, std::string_view what = _("date"));
 
 struct YearMonth {
     int year;   // 1940..2099

@@ -10,6 +10,7 @@
 #include "calendar/solar_year.hpp"
 #include "cli/day_words.hpp"
 #include "cli/screen_text.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
@@ -55,7 +56,7 @@ std::string uid_of(GregorianDate date, const RuleChoice& rule) {
 
 std::string day_summary(GregorianDate date, int year_start_offset) {
     const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
-    if (day.solar_day == uncounted_solar_day) return "uncounted leap day";
+    if (day.solar_day == uncounted_solar_day) return _("uncounted leap day");
     const DayWords words = day_words(day);
     std::string summary = words.count + ", " + words.solar;
     if (!words.ceremony.empty()) summary += ", " + words.ceremony;
@@ -63,7 +64,8 @@ std::string day_summary(GregorianDate date, int year_start_offset) {
 }
 
 std::string day_description(GregorianDate date, int year_start_offset) {
-    std::istringstream rows(day_text(date, year_start_offset, Glyphs::ascii));
+    // The file is UTF-8, whatever the terminal shows.
+    std::istringstream rows(day_text(date, year_start_offset, Glyphs::utf8));
     std::string description;
     std::string row;
     std::getline(rows, row);  // the date, which the event has already

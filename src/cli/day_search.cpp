@@ -5,6 +5,8 @@
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/solar_year.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 
@@ -46,23 +48,26 @@ std::string describe(const DayQuery& query) {
         if (!words.empty()) words += ' ';
         words += part;
     };
+    // Each part of the query is a phrase of its own, with its values in place.
     if (query.number && query.sign) {
-        add(std::to_string(query.number->value()) + " " +
-            std::string(NameTables::sign_names[*query.sign]));
+        // TRANSLATORS: a day of the count: %1$s its number, %2$s its sign's Nahuatl name.
+        add(format_message(_("%1$s %2$s"), {std::to_string(query.number->value()),
+                                             NameTables::sign_names[*query.sign]}));
     } else if (query.number) {
-        add("numbered " + std::to_string(query.number->value()));
+        add(format_message(_("numbered %s"), {std::to_string(query.number->value())}));
     } else if (query.sign) {
         add(std::string(NameTables::sign_names[*query.sign]));
     }
     if (query.month && query.month_day) {
-        add("on " + std::to_string(*query.month_day) + " " +
-            std::string(NameTables::solar_month_names[*query.month]));
+        // TRANSLATORS: %1$s the day of the twenty-day month, %2$s the month's name.
+        add(format_message(_("on %1$s %2$s"), {std::to_string(*query.month_day),
+                                               NameTables::solar_month_names[*query.month]}));
     } else if (query.month) {
-        add("in " + std::string(NameTables::solar_month_names[*query.month]));
+        add(format_message(_("in %s"), {NameTables::solar_month_names[*query.month]}));
     } else if (query.month_day) {
-        add("on day " + std::to_string(*query.month_day) + " of a twenty-day month");
+        add(format_message(_("on day %s of a twenty-day month"), {std::to_string(*query.month_day)}));
     }
-    if (query.ceremony) add(words.empty() ? "a ceremony day" : "and a ceremony day");
+    if (query.ceremony) add(words.empty() ? _("a ceremony day") : _("and a ceremony day"));
     return words;
 }
 

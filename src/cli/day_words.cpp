@@ -4,6 +4,8 @@
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/solar_year.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 
@@ -15,8 +17,9 @@ DayWords day_words(const CalendarState& day) {
                        std::string(NameTables::solar_month_names[solar_month(day.solar_day)]),
                    {}};
     if (const int ceremony = moveable_ceremony(number, sign); ceremony != 0) {
-        words.ceremony = "ceremony of " +
-                         std::string(NameTables::ceremony_patrons[CeremonyIndex{ceremony}]);
+        // TRANSLATORS: %s the deity a moveable ceremony honours.
+        words.ceremony = format_message(
+            _("ceremony of %s"), {translated(NameTables::ceremony_patrons[CeremonyIndex{ceremony}].data())});
     }
     return words;
 }

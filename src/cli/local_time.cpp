@@ -23,6 +23,8 @@ using ptz_hh_mm_ss = hh_mm_ss<Duration>;
 
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 
@@ -52,7 +54,6 @@ private:
 
 namespace {
 
-constexpr std::string_view zone_example = "such as America/Mexico_City";
 
 // The Debian tzdata files that date/tz reads; a TZ path into them names a zone.
 constexpr std::string_view database_folder = "/usr/share/zoneinfo/";
@@ -75,8 +76,9 @@ std::shared_ptr<const LocalZone::Rules> system_rules() {
     } catch (const std::runtime_error&) {
     }
     if (zone == nullptr) {
-        throw UsageError("cannot tell this system's time zone: name one with --tz or TZ, " +
-                         std::string(zone_example));
+        throw UsageError(
+            _("cannot tell this system's time zone: name one with --tz or TZ, such as "
+              "America/Mexico_City"));
     }
     return std::make_shared<const LocalZone::Rules>(std::string(zone->name()), zone);
 }
@@ -102,18 +104,21 @@ bool daylight_time_without_rule(std::string_view posix) {
 }
 
 std::shared_ptr<const LocalZone::Rules> posix_rules(std::string_view tz, std::string_view posix) {
-    const std::string refusal_start = "the TZ variable " + quoted(tz);
-    const std::string remedy = "; name a zone with --tz, " + std::string(zone_example);
     std::optional<Posix::time_zone> zone;
+    // TRANSLATORS: %s the TZ variable's value, in quotes.
     try {
         zone.emplace(std::string(posix));
     } catch (const std::runtime_error&) {
-        throw UsageError(refusal_start + " is neither a zone of the tz database nor a POSIX rule" +
-                         remedy);
+        throw UsageError(format_message(_("the TZ variable %s is neither a zone of the tz database "
+                                          "nor a POSIX rule; name a zone with --tz, such as "
+                                          "America/Mexico_City"),
+                                        {quoted(tz)}));
     }
     if (daylight_time_without_rule(posix)) {
-        throw UsageError(refusal_start + " names a daylight saving time without the rule for it" +
-                         remedy);
+        throw UsageError(format_message(_("the TZ variable %s names a daylight saving time without "
+                                          "the rule for it; name a zone with --tz, such as "
+                                          "America/Mexico_City"),
+                                        {quoted(tz)}));
     }
     return std::make_shared<const LocalZone::Rules>(std::string(posix), std::move(*zone));
 }
@@ -123,8 +128,9 @@ std::shared_ptr<const LocalZone::Rules> posix_rules(std::string_view tz, std::st
 LocalZone LocalZone::named(std::string_view name) {
     const date::time_zone* zone = database_zone(name);
     if (zone == nullptr) {
-        throw UsageError("unknown time zone " + quoted(name) +
-                         ": --tz takes a zone of the tz database, " + std::string(zone_example));
+        throw UsageError(format_message(_("unknown time zone %s: --tz takes a zone of the tz "
+                                          "database, such as America/Mexico_City"),
+                                        {quoted(name)}));
     }
     return LocalZone(std::make_shared<const Rules>(std::string(zone->name()), zone));
 }
@@ -143,9 +149,10 @@ LocalZone LocalZone::from_tz_variable(std::optional<std::string_view> tz) {
                 return LocalZone(std::make_shared<const Rules>(std::string(zone->name()), zone));
             }
         }
-        throw UsageError("the TZ variable " + quoted(*tz) +
-                         " names a file outside the tz database; name a zone with --tz, " +
-                         std::string(zone_example));
+        throw UsageError(format_message(_("the TZ variable %s names a file outside the tz "
+                                          "database; name a zone with --tz, such as "
+                                          "America/Mexico_City"),
+                                        {quoted(*tz)}));
     }
     if (const date::time_zone* zone = database_zone(value)) {
         return LocalZone(std::make_shared<const Rules>(std::string(zone->name()), zone));

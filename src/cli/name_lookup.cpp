@@ -8,6 +8,8 @@
 #include "calendar/name_tables.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
@@ -55,12 +57,13 @@ UsageError unknown_name(std::string_view text, std::string_view what, std::strin
         names.push_back(table[Row{row}]);
         if (other) names.push_back((*other)[Row{row}]);
     }
-    const std::string refused = "unknown " + std::string(what) + " " + quoted(text) + "; ";
+    // TRANSLATORS: %1$s what is named ("number", "sign"), %2$s the name as typed, then the
+    // nearest name and what is accepted.
     if (const auto near = nearest_name(text, names)) {
-        return UsageError(refused + "did you mean '" + *near + "'? (" + std::string(accepted) +
-                          ")");
+        return UsageError(format_message(_("unknown %1$s %2$s; did you mean '%3$s'? (%4$s)"),
+                                         {what, quoted(text), *near, accepted}));
     }
-    return UsageError(refused + std::string(accepted));
+    return UsageError(format_message(_("unknown %1$s %2$s; %3$s"), {what, quoted(text), accepted}));
 }
 
 template <typename Row>
@@ -102,34 +105,37 @@ std::optional<std::string> nearest_name(std::string_view text,
 }
 
 int parse_whole_number(std::string_view text, std::string_view what, int first, int last) {
-    const std::string range = std::to_string(first) + " to " + std::to_string(last);
+    const std::string low = std::to_string(first);
+    const std::string high = std::to_string(last);
+    // TRANSLATORS: %1$s what is asked for, %2$s the value as typed, %3$s and %4$s its range.
     if (!is_digits(text)) {
-        throw UsageError("bad " + std::string(what) + " " + quoted(text) + ": it is a number from " +
-                         range);
+        throw UsageError(format_message(_("bad %1$s %2$s: it is a number from %3$s to %4$s"),
+                                        {what, quoted(text), low, high}));
     }
     const int value = std::stoi(std::string(text));
     if (value < first || value > last) {
-        throw UsageError(std::string(what) + " " + quoted(text) + " is out of range: it is " +
-                         range);
+        throw UsageError(format_message(_("%1$s %2$s is out of range: it is %3$s to %4$s"),
+                                        {what, quoted(text), low, high}));
     }
     return value;
 }
 
 DayNumber parse_day_number(std::string_view text) {
-    return parse_named(text, "number", "a number is 1 to 13 or its name, ce to matlactlihuanyei",
+    return parse_named(text, _("number"),
+                       _("a number is 1 to 13 or its name, ce to matlactlihuanyei"),
                        NameTables::number_names);
 }
 
 DaySign parse_day_sign(std::string_view text) {
-    return parse_named(text, "sign",
-                       "a sign is 1 to 20, its name (cipactli to xochitl) or its meaning "
-                       "(water-monster to flower)",
+    return parse_named(text, _("sign"),
+                       _("a sign is 1 to 20, its name (cipactli to xochitl) or its meaning "
+                         "(water-monster to flower)"),
                        NameTables::sign_names, &NameTables::sign_translations);
 }
 
 SolarMonth parse_solar_month(std::string_view text) {
-    return parse_named(text, "month",
-                       "a month is 1 to 19 or its name, Atlcoualco to Izcalli, or Nemontemi (19)",
+    return parse_named(text, C_("twenty-day month", "month"),
+                       _("a month is 1 to 19 or its name, Atlcoualco to Izcalli, or Nemontemi (19)"),
                        NameTables::solar_month_names);
 }
 

@@ -8,6 +8,8 @@
 
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
@@ -46,13 +48,13 @@ std::optional<double> decimal_degrees(std::string_view text) {
 
 // Four decimals without trailing zeros, and the hemisphere's letter: `negative` or `positive`,
 // the latter for a value that shows as 0.
-std::string degrees_text(double degrees, char positive, char negative) {
+std::string degrees_text(double degrees, std::string_view positive, std::string_view negative) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", std::abs(degrees));
     std::string shown = text;
     while (shown.back() == '0') shown.pop_back();
     if (shown.back() == '.') shown.pop_back();
-    return shown + " " + (degrees < 0 && shown != "0" ? negative : positive);
+    return shown + " " + std::string(degrees < 0 && shown != "0" ? negative : positive);
 }
 
 }  // namespace
@@ -65,23 +67,26 @@ Coordinates parse_place(std::string_view text) {
     const auto latitude = decimal_degrees(latitude_text);
     const auto longitude = decimal_degrees(longitude_text);
     if (!latitude || !longitude) {
-        throw UsageError("bad place " + quoted(text) +
-                         ": a place is LAT,LON in decimal degrees, north and east positive, "
-                         "such as 19.4326,-99.1332");
+        throw UsageError(format_message(_("bad place %s: a place is LAT,LON in decimal degrees, "
+                                          "north and east positive, such as 19.4326,-99.1332"),
+                                        {quoted(text)}));
     }
     if (std::abs(*latitude) > 90) {
-        throw UsageError("latitude " + quoted(latitude_text) +
-                         " is out of range: latitudes go from -90 to 90");
+        throw UsageError(format_message(
+            _("latitude %s is out of range: latitudes go from -90 to 90"), {quoted(latitude_text)}));
     }
     if (std::abs(*longitude) > 180) {
-        throw UsageError("longitude " + quoted(longitude_text) +
-                         " is out of range: longitudes go from -180 to 180");
+        throw UsageError(format_message(_("longitude %s is out of range: longitudes go from -180 to "
+                                          "180"),
+                                        {quoted(longitude_text)}));
     }
     return {*latitude, *longitude};
 }
 
 std::string place_text(Coordinates place) {
-    return degrees_text(place.latitude, 'N', 'S') + ", " + degrees_text(place.longitude, 'E', 'W');
+    // TRANSLATORS: the letters of the four directions after a latitude or a longitude.
+    return degrees_text(place.latitude, C_("direction", "N"), C_("direction", "S")) + ", " +
+           degrees_text(place.longitude, C_("direction", "E"), C_("direction", "W"));
 }
 
 }  // namespace quelvandor

@@ -14,7 +14,10 @@
 #include "cli/screen_text.hpp"
 #include "cli/sun_hours.hpp"
 #include "cli/usage_error.hpp"
+#include "console/cell_view.hpp"
 #include "console/printable.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
@@ -23,8 +26,9 @@ namespace {
 // calendar is worked out for.
 GregorianDate supported_today(const CommandContext& context) {
     if (!is_supported(context.today)) {
-        throw UsageError("today, " + iso_date(context.today) +
-                         ", is outside the supported dates 1940-01-01 to 2099-12-31: give a date");
+        throw UsageError(format_message(
+            _("today, %s, is outside the supported dates 1940-01-01 to 2099-12-31: give a date"),
+            {iso_date(context.today)}));
     }
     return context.today;
 }
@@ -70,14 +74,15 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
     DayQuery query;
     if (!typed.same_as.empty()) {
         if (!typed.number.empty() || !typed.sign.empty()) {
-            throw UsageError("--same-as gives the number and sign; it cannot go with --number or "
-                             "--sign");
+            throw UsageError(
+                _("--same-as gives the number and sign; it cannot go with --number or --sign"));
         }
-        const GregorianDate date = parse_date(typed.same_as, "--same-as date");
+        const GregorianDate date = parse_date(typed.same_as, _("--same-as date"));
         const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
         if (day.solar_day == uncounted_solar_day) {
-            throw UsageError("--same-as " + iso_date(date) +
-                             " is the uncounted leap day under this rule: it has no number or sign");
+            throw UsageError(format_message(_("--same-as %s is the uncounted leap day under this "
+                                              "rule: it has no number or sign"),
+                                            {iso_date(date)}));
         }
         query.number = DayNumber{day.number};
         query.sign = DaySign{day.sign};
@@ -88,21 +93,21 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
     if (!typed.month_day.empty()) {
         const bool nemontemi_month = query.month && *query.month == nemontemi;
         query.month_day = parse_whole_number(typed.month_day,
-                                             nemontemi_month ? "--month-day of the Nemontemi"
+                                             nemontemi_month ? _("--month-day of the Nemontemi")
                                                              : "--month-day",
                                              1, nemontemi_month ? 5 : 20);
     }
     query.ceremony = typed.ceremony;
     if (query.empty()) {
-        throw UsageError("find needs at least one of --number, --sign, --month, --month-day, "
-                         "--ceremony or --same-as");
+        throw UsageError(_("find needs at least one of --number, --sign, --month, --month-day, "
+                           "--ceremony or --same-as"));
     }
     return query;
 }
 
 // A found date as a line: the date, the count, the day of the twenty-day month and the
 // ceremony, in columns.
-std::string found_line(GregorianDate date, int year_start_offset) {
+std::string found_line(GregorianDate date, int year_start_offset, Glyphs glyphs) {
     // Where each column begins: the count after the date, the day of the twenty-day month after
     // the longest count, the ceremony after the longest month's name.
     constexpr std::size_t count_column = 12;
@@ -122,7 +127,7 @@ std::string found_line(GregorianDate date, int year_start_offset) {
         pad_to(line, ceremony_column);
         line += words.ceremony;
     }
-    return line + "\n";
+    return text_for(line, glyphs) + "\n";
 }
 
 FindRequest read_find(const TypedArguments& typed, const CommandContext& context) {
@@ -137,7 +142,7 @@ FindRequest read_find(const TypedArguments& typed, const CommandContext& context
     return {query, from, direction, count, rule, typed.json};
 }
 
-std::string print(const FindRequest& request, const CommandContext&) {
+std::string print(const FindRequest& request, const CommandContext& context) {
     const RuleChoice& rule = request.rule;
     const DayQuery& query = request.query;
     const GregorianDate from = request.from;
@@ -145,15 +150,21 @@ std::string print(const FindRequest& request, const CommandContext&) {
     const std::vector<GregorianDate> found =
         find_days(query, rule.offset, from, request.direction, request.count);
 
-    const std::string under = " under the " + rule.name + " rule";
+    const std::string rule_name = rule.name == "custom" ? C_("rule", "custom") : rule.name;
     const std::string what = describe(query);
+    // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
+    // name, %3$s the date the search started from.
     if (found.empty()) {
         if (!occurs_in_supported_range(query, rule.offset)) {
-            throw NothingFound{"no day from 1940 to 2099 is " + what + under};
+            throw NothingFound{format_message(_("no day from 1940 to 2099 is %1$s under the %2$s rule"),
+                                              {what, rule_name})};
         }
-        throw NothingFound{"no day " + std::string(previous ? "before " : "after ") +
-                           iso_date(from) + " is " + what + under + ": the dates " +
-                           (previous ? "begin with 1940-01-01" : "end with 2099-12-31")};
+        throw NothingFound{format_message(
+            previous ? _("no day before %3$s is %1$s under the %2$s rule: the dates begin with "
+                         "1940-01-01")
+                     : _("no day after %3$s is %1$s under the %2$s rule: the dates end with "
+                         "2099-12-31"),
+            {what, rule_name, iso_date(from)})};
     }
     if (request.json) {
         Json dates = Json::array();
@@ -161,24 +172,24 @@ std::string print(const FindRequest& request, const CommandContext&) {
         return json_text({{"rule", rule_json(rule)}, {"dates", dates}});
     }
     std::string text;
-    for (const GregorianDate date : found) text += found_line(date, rule.offset);
+    for (const GregorianDate date : found) text += found_line(date, rule.offset, context.glyphs);
     return text;
 }
 
 Request read_hours(const TypedArguments& typed, const CommandContext& context) {
     if (typed.at.empty()) {
         if (!typed.date.empty() || !typed.zone.empty()) {
-            throw UsageError("--date and --tz go with --at LAT,LON");
+            throw UsageError(_("--date and --tz go with --at LAT,LON"));
         }
         if (typed.sunrise.empty() || typed.sunset.empty()) {
-            throw UsageError("hours needs --sunrise and --sunset, or --at LAT,LON");
+            throw UsageError(_("hours needs --sunrise and --sunset, or --at LAT,LON"));
         }
         return HoursRequest{typed_sun_times(typed.sunrise, typed.sunset, typed.next_sunrise),
                             typed.json};
     }
     if (!typed.sunrise.empty() || !typed.sunset.empty() || !typed.next_sunrise.empty()) {
-        throw UsageError("--at works the times out itself; it cannot go with --sunrise, --sunset "
-                         "or --next-sunrise");
+        throw UsageError(_("--at works the times out itself; it cannot go with --sunrise, "
+                           "--sunset or --next-sunrise"));
     }
     const Coordinates place = parse_place(typed.at);
     LocalZone zone =
@@ -206,10 +217,12 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
     const SunTimes times = sun_times_of(sun.sunrise, sun.sunset, sun.next_sunrise);
     const HourTable table = divide_hours(times);
     if (request.json) return json_text(hour_table_json(times, table));
-    return place_text(request.place) + " on " + iso_date(request.date) + " (" +
-           request.zone.name() + "): sunrise " + clock_text(sun.sunrise) + ", sunset " +
-           clock_text(sun.sunset) + ", next sunrise " + clock_text(sun.next_sunrise) + "\n\n" +
-           hour_table_text(table, context.glyphs);
+    // TRANSLATORS: %1$s the place, %2$s the date, %3$s the time zone, then the three times.
+    const std::string times_line = format_message(
+        _("%1$s on %2$s (%3$s): sunrise %4$s, sunset %5$s, next sunrise %6$s"),
+        {place_text(request.place), iso_date(request.date), request.zone.name(),
+         clock_text(sun.sunrise), clock_text(sun.sunset), clock_text(sun.next_sunrise)});
+    return text_for(times_line, context.glyphs) + "\n\n" + hour_table_text(table, context.glyphs);
 }
 
 // The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set.
@@ -220,8 +233,9 @@ std::time_t stamp_of(const CommandContext& context) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
     });
     if (!digits) {
-        throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
-                         "' is not a count of seconds since 1970");
+        throw UsageError(format_message(_("SOURCE_DATE_EPOCH '%s' is not a count of seconds since "
+                                          "1970"),
+                                        {printable_ascii(epoch, 40)}));
     }
     return static_cast<std::time_t>(std::stoll(epoch));
 }
@@ -234,16 +248,19 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
     const GregorianDate last =
         typed.to.empty() ? GregorianDate{this_year(), 12, 31} : parse_date(typed.to, "--to");
     if (last < first) {
-        throw UsageError("--from " + iso_date(first) + " comes after --to " + iso_date(last) +
-                         ": the range runs from --from to --to");
+        throw UsageError(format_message(
+            _("--from %1$s comes after --to %2$s: the range runs from --from to --to"),
+            {iso_date(first), iso_date(last)}));
     }
     return {first, last, rule_of(typed), stamp_of(context)};
 }
 
 std::string print(const CalendarFileRequest& request, const CommandContext& context) {
     const RuleChoice& rule = request.rule;
-    const std::string name = "Aztec count (" + rule.name + ", new year " +
-                             new_year_text(rule.offset) + ")";
+    // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's day
+    // as MM-DD.
+    const std::string name = format_message(_("Aztec count (%1$s, new year %2$s)"),
+                                            {rule.name, new_year_text(rule.offset)});
     return calendar_file({name, context.version, request.stamp},
                          day_events(request.first, request.last, rule));
 }

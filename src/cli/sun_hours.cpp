@@ -6,6 +6,8 @@
 
 #include "cli/date_texts.hpp"
 #include "cli/place_argument.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
@@ -25,32 +27,37 @@ LocalMinute local_event(GregorianDate date, const HorizonEvent& event, const Loc
     return zone.local_minute(to_sys_days(date) + minutes);
 }
 
+// The two refusals of an event that does not happen, under a polar day and a polar night: each
+// names the place (%1$s) and the date (%2$s).
+struct MissingEvent {
+    const char* polar_day;
+    const char* polar_night;
+};
+
 // The refusal when an event of `date` does not happen, or nothing.
-std::optional<NoSunHours> missing(const HorizonEvent& event, std::string_view what,
-                                  GregorianDate date, std::string_view which_day,
-                                  Coordinates place) {
+std::optional<NoSunHours> missing(const HorizonEvent& event, const MissingEvent& refusals,
+                                  GregorianDate date, Coordinates place) {
     if (event.passage == HorizonPassage::crosses) return std::nullopt;
     const bool day = event.passage == HorizonPassage::stays_above;
-    return NoSunHours{
-        day ? NoSunHoursReason::polar_day : NoSunHoursReason::polar_night,
-        "no " + std::string(what) + " at " + place_text(place) + " on " + iso_date(date) +
-            std::string(which_day) + ": the sun stays " + (day ? "above" : "below") +
-            " the horizon (polar " + (day ? "day" : "night") + ")"};
+    return NoSunHours{day ? NoSunHoursReason::polar_day : NoSunHoursReason::polar_night,
+                      format_message(day ? refusals.polar_day : refusals.polar_night,
+                                     {place_text(place), iso_date(date)})};
 }
 
-// The refusal when a local time falls outside [first, last] of the local day `expected`.
-std::optional<NoSunHours> outside(const LocalMinute& time, std::string_view what,
+// The refusal when a local time falls outside [first, last] of the local day `expected`:
+// `refusal` names the place and the date asked for, the time and the date it falls at, and
+// the first and last time on the date the table needs.
+std::optional<NoSunHours> outside(const LocalMinute& time, const char* refusal,
                                   GregorianDate expected, int first, int last,
                                   GregorianDate date, Coordinates place) {
     if (time.date == expected && first <= time.minute_of_day && time.minute_of_day <= last) {
         return std::nullopt;
     }
     return NoSunHours{NoSunHoursReason::outside_the_table,
-                      "the hours cannot be divided at " + place_text(place) + " on " +
-                          iso_date(date) + ": the " + std::string(what) + " falls at " +
-                          clock_text(time.minute_of_day) + " on " + iso_date(time.date) +
-                          ", and the table needs it from " + clock_text(first) + " to " +
-                          clock_text(last) + " on " + iso_date(expected)};
+                      format_message(refusal, {place_text(place), iso_date(date),
+                                               clock_text(time.minute_of_day), iso_date(time.date),
+                                               clock_text(first), clock_text(last),
+                                               iso_date(expected)})};
 }
 
 }  // namespace
@@ -61,18 +68,40 @@ std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate lo
     const SunEvents today = local_day_events(place, local_date, zone);
     const SunEvents tomorrow = local_day_events(place, next_date, zone);
     for (const auto& refusal :
-         {missing(today.sunrise, "sunrise", local_date, "", place),
-          missing(today.sunset, "sunset", local_date, "", place),
-          missing(tomorrow.sunrise, "sunrise", next_date, ", the next day", place)}) {
+         {missing(today.sunrise,
+                  {_("no sunrise at %1$s on %2$s: the sun stays above the horizon (polar day)"),
+                   _("no sunrise at %1$s on %2$s: the sun stays below the horizon (polar night)")},
+                  local_date, place),
+          missing(today.sunset,
+                  {_("no sunset at %1$s on %2$s: the sun stays above the horizon (polar day)"),
+                   _("no sunset at %1$s on %2$s: the sun stays below the horizon (polar night)")},
+                  local_date, place),
+          missing(tomorrow.sunrise,
+                  {_("no sunrise at %1$s on %2$s, the next day: the sun stays above the horizon "
+                     "(polar day)"),
+                   _("no sunrise at %1$s on %2$s, the next day: the sun stays below the horizon "
+                     "(polar night)")},
+                  next_date, place)}) {
         if (refusal) return *refusal;
     }
     const LocalMinute sunrise = local_event(local_date, today.sunrise, zone);
     const LocalMinute sunset = local_event(local_date, today.sunset, zone);
     const LocalMinute next_sunrise = local_event(next_date, tomorrow.sunrise, zone);
     for (const auto& refusal :
-         {outside(sunrise, "sunrise", local_date, 0, noon - 1, local_date, place),
-          outside(sunset, "sunset", local_date, noon, 24 * 60 - 1, local_date, place),
-          outside(next_sunrise, "next sunrise", next_date, 0, noon - 1, local_date, place)}) {
+         // TRANSLATORS: %1$s the place, %2$s the date asked for, %3$s and %4$s the time and the
+         // date the event falls at, %5$s to %6$s on %7$s where the table needs it.
+         {outside(sunrise,
+                  _("the hours cannot be divided at %1$s on %2$s: the sunrise falls at %3$s on "
+                    "%4$s, and the table needs it from %5$s to %6$s on %7$s"),
+                  local_date, 0, noon - 1, local_date, place),
+          outside(sunset,
+                  _("the hours cannot be divided at %1$s on %2$s: the sunset falls at %3$s on "
+                    "%4$s, and the table needs it from %5$s to %6$s on %7$s"),
+                  local_date, noon, 24 * 60 - 1, local_date, place),
+          outside(next_sunrise,
+                  _("the hours cannot be divided at %1$s on %2$s: the next sunrise falls at %3$s "
+                    "on %4$s, and the table needs it from %5$s to %6$s on %7$s"),
+                  next_date, 0, noon - 1, local_date, place)}) {
         if (refusal) return *refusal;
     }
     return SunHours{sunrise.minute_of_day, sunset.minute_of_day, next_sunrise.minute_of_day};

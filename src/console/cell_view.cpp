@@ -169,6 +169,10 @@ char32_t shown_glyph(const CellView& view, Glyphs glyphs) {
                 : static_cast<char32_t>(cp437_to_ascii(view.character));
 }
 
+std::string text_for(std::string_view utf8, Glyphs glyphs) {
+    return glyphs == Glyphs::utf8 ? std::string(utf8) : ascii_from_utf8(utf8);
+}
+
 std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs) {
     std::string text;
     std::size_t kept = 0;

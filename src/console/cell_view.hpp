@@ -58,6 +58,9 @@ enum class Glyphs { utf8, ascii };
 // The character a cell shows on such a display: its code page 437 character or its lines.
 char32_t shown_glyph(const CellView& view, Glyphs glyphs);
 
+// UTF-8 text (the catalogue's words) for such a display: as it stands, or without accents.
+std::string text_for(std::string_view utf8, Glyphs glyphs);
+
 // One row as such a display shows it, encoded for it, trailing blanks dropped.
 std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs);
 

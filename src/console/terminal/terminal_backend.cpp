@@ -25,6 +25,8 @@
 
 #include "console/cell_view.hpp"
 #include "console/cp437.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 #include "console/printable.hpp"
 #include "console/screen_model.hpp"
 #include "console/terminal/key_decoder.hpp"
@@ -168,15 +170,17 @@ std::string terminal_name() {
 // can.
 std::optional<std::string> refusal_of(TerminalDescription description) {
     if (description == TerminalDescription::none_named) {
-        return std::string("TERM is not set, so the type of this terminal is unknown: set it to "
-                           "the terminal's type (TERM=") +
-               common_terminal_type + " suits most) and start again";
+        // TRANSLATORS: %s a terminal type that suits most terminals.
+        return format_message(_("TERM is not set, so the type of this terminal is unknown: set it "
+                                "to the terminal's type (TERM=%s suits most) and start again"),
+                              {common_terminal_type});
     }
     if (description == TerminalDescription::unfit || !can_address_cursor()) {
-        return "this terminal (TERM=" + terminal_name() +
-               ") cannot place its cursor, which a full screen needs: start the program in "
-               "one that can (xterm, tmux, the Linux console and most others), with TERM set "
-               "to its type";
+        // TRANSLATORS: %s the terminal's type as TERM names it.
+        return format_message(_("this terminal (TERM=%s) cannot place its cursor, which a full "
+                                "screen needs: start the program in one that can (xterm, tmux, "
+                                "the Linux console and most others), with TERM set to its type"),
+                              {terminal_name()});
     }
     return std::nullopt;
 }
@@ -298,11 +302,11 @@ void TerminalBackend::State::handle_signals() {
 
 std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        error = "standard input and output must be a terminal";
+        error = _("standard input and output must be a terminal");
         return nullptr;
     }
     if (!make_signal_pipe()) {
-        error = std::string("cannot set up signal handling: ") + std::strerror(errno);
+        error = format_message(_("cannot set up signal handling: %s"), {std::strerror(errno)});
         return nullptr;
     }
     // Taken before the terminal is, so that no signal can end the program between the two
@@ -314,7 +318,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     state->utf8 = adopt_user_locale();
     if (tcgetattr(STDIN_FILENO, &state->found_modes) != 0) {
         give_back_signals();
-        error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
+        error = format_message(_("cannot read the terminal's modes: %s"), {std::strerror(errno)});
         return nullptr;
     }
     if (auto refusal = refusal_of(load_terminal_description())) {
