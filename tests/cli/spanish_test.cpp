@@ -1,0 +1,212 @@
+// The command line in Spanish: the same arguments read the same way and the JSON byte for byte
+// as in English, the texts, refusals and help in Spanish, and without accents where the locale
+// has no UTF-8.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_runner.hpp"
+#include "support/spanish_messages.hpp"
+
+namespace quelvandor {
+namespace {
+
+using testing::lines_of;
+using testing::run_cli;
+using testing::SpanishMessages;
+
+using Arguments = std::vector<std::string>;
+
+struct BothLanguages {
+    CommandOutcome english;
+    CommandOutcome spanish;
+};
+
+BothLanguages both(const Arguments& arguments, Glyphs glyphs = Glyphs::utf8) {
+    BothLanguages outcomes{run_cli(arguments, glyphs), {}};
+    const SpanishMessages spanish;
+    outcomes.spanish = run_cli(arguments, glyphs);
+    return outcomes;
+}
+
+std::string shown(const Arguments& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments) text += argument + " ";
+    return text;
+}
+
+TEST(SpanishCommandLine, JsonIsTheSameByteForByte) {
+    const Arguments commands[] = {
+        {"day", "2024-06-15", "--json"},
+        {"day", "2025-02-01", "--json"},
+        {"day", "2024-12-02", "--rule", "12-24", "--json"},
+        {"month", "2024-12", "--json"},
+        {"month", "2025-02", "--rule", "vaillant", "--json"},
+        {"find", "--number", "1", "--sign", "acatl", "--count", "3", "--json"},
+        {"find", "--ceremony", "--previous", "--from", "2000-01-01", "--json"},
+        {"hours", "--sunrise", "06:40", "--sunset", "18:48", "--json"},
+        {"hours", "--at", "19.4326,-99.1332", "--date", "2024-06-15", "--tz",
+         "America/Mexico_City", "--json"},
+    };
+    for (const Arguments& command : commands) {
+        const BothLanguages outcomes = both(command);
+        EXPECT_EQ(outcomes.english.status, 0) << shown(command) << outcomes.english.err;
+        EXPECT_EQ(outcomes.spanish.status, 0) << shown(command) << outcomes.spanish.err;
+        EXPECT_FALSE(outcomes.english.out.empty()) << shown(command);
+        EXPECT_EQ(outcomes.spanish.out, outcomes.english.out) << shown(command);
+    }
+}
+
+TEST(SpanishCommandLine, ArgumentsAreReadTheSameWay) {
+    // Accepted and refused alike, whatever the language: the statuses agree.
+    const Arguments commands[] = {
+        {"day", "2024-06-15"},          {"day", "15/06/2024"},
+        {"day", "--rule", "DURAN"},     {"day", "--rule", "caña"},
+        {"find", "--sign", "reed"},     {"find", "--sign", "caña"},
+        {"find", "--sign", "Acatl"},    {"find", "--month", "uei-tocoztli"},
+        {"find", "--number", "13"},     {"find", "--number", "1,5"},
+        {"hours", "--sunrise", "06:40", "--sunset", "18:48"},
+        {"hours", "--at", "19,5;-99,1"}, {"hours", "--at", "19.5,-99.1", "--date", "2024-06-15"},
+        {"ics", "--from", "2024-06-15", "--to", "2024-06-16"},
+        {"month", "2024-6"},            {"--version"},
+    };
+    for (const Arguments& command : commands) {
+        const BothLanguages outcomes = both(command);
+        EXPECT_EQ(outcomes.spanish.status, outcomes.english.status) << shown(command);
+        EXPECT_EQ(outcomes.spanish.out.empty(), outcomes.english.out.empty()) << shown(command);
+    }
+}
+
+TEST(SpanishCommandLine, DayMonthFindHoursAndIcsInSpanish) {
+    const std::vector<std::string> day = lines_of(both({"day", "2024-06-15"}).spanish.out);
+    ASSERT_GE(day.size(), 10u);
+    EXPECT_EQ(day[0], "fecha: 15 jun 2024");
+    EXPECT_EQ(day[2], "  3                   hierba #12");
+    EXPECT_EQ(day[3], "día 15 de la veintena Tecuilhuitontli");
+    EXPECT_EQ(day[9], "señor de la trecena - Xipe Totec");
+
+    const std::vector<std::string> month = lines_of(both({"month", "2024-12"}).spanish.out);
+    ASSERT_GE(month.size(), 2u);
+    EXPECT_EQ(month[0], "dic 2024");
+    EXPECT_EQ(month[1], "               dom     lun      mar      mié      jue      vie     sáb");
+
+    EXPECT_EQ(both({"find", "--number", "1", "--sign", "acatl"}).spanish.out,
+              "2024-11-03  1 acatl           16 Quecholli          ceremonia de Quetzalcoatl\n");
+
+    const std::string hours = both({"hours", "--sunrise", "06:40", "--sunset", "18:48"}).spanish.out;
+    EXPECT_NE(hours.find("LAS HORAS DIURNAS Y NOCTURNAS Y SUS SEÑORES"), std::string::npos);
+    const std::string place = both({"hours", "--at", "19.4326,-99.1332", "--date", "2024-06-15",
+                                    "--tz", "America/Mexico_City"})
+                                  .spanish.out;
+    EXPECT_EQ(lines_of(place).at(0), "19.4326 N, 99.1332 O el 2024-06-15 (America/Mexico_City): "
+                                     "salida del sol 05:58, puesta 19:16, siguiente salida 05:58");
+
+    const std::string calendar =
+        both({"ics", "--from", "2025-01-31", "--to", "2025-02-01"}).spanish.out;
+    EXPECT_NE(calendar.find("X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)"),
+              std::string::npos);
+    EXPECT_NE(calendar.find("SUMMARY:día bisiesto sin cuenta"), std::string::npos) << calendar;
+    EXPECT_NE(calendar.find("\nDESCRIPTION:día bisiesto - sin cuenta"), std::string::npos)
+        << calendar;
+}
+
+TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
+    struct Case {
+        Arguments arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"day", "2024-02-30"}, "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe"},
+        {{"day", "1939-12-31"}, "fecha '1939-12-31' está fuera del intervalo: las fechas van del "
+                                "1940-01-01 al 2099-12-31"},
+        {{"day", "--rule", "vailant"}, "regla 'vailant' desconocida; ¿quiso decir 'vaillant'?"},
+        {{"find", "--sign", "acatle"}, "signo 'acatle' desconocido; ¿quiso decir 'acatl'?"},
+        {{"find", "--month", "20"}, "veintena '20' está fuera del intervalo: va de 1 a 19"},
+        {{"find", "--month", "19", "--month-day", "6"},
+         "--month-day de los nemontemi '6' está fuera del intervalo: va de 1 a 5"},
+        {{"find", "--same-as", "1997-02-01"}, "es el día bisiesto sin cuenta con esta regla"},
+        {{"find", "--sign", "1", "--from", "2024-13-01"}, "--from '2024-13-01' no es una fecha"},
+        {{"find", "--count"}, "quelvandor: --count: falta su valor (pruebe 'quelvandor --help')"},
+        {{"hours", "--sunrise", "12:00", "--sunset", "18:00"},
+         "--sunrise '12:00' no es una hora válida: es HH:MM de 00:00 a 11:59"},
+        {{"hours", "--at", "91,0"}, "la latitud '91' está fuera del intervalo"},
+        {{"today"}, "quelvandor: argumento inesperado 'today' (pruebe 'quelvandor --help')"},
+        {{"ics", "--from", "2024-06-02", "--to", "2024-06-01"},
+         "--from 2024-06-02 es posterior a --to 2024-06-01"},
+        {{"find", "--number", "3", "--sign", "acatl", "--month", "Toxcatl", "--month-day", "7"},
+         "quelvandor: ningún día de 1940 a 2099 es 3 acatl el 7 Toxcatl con la regla sahagun\n"},
+        {{"find", "--number", "1", "--sign", "1", "--from", "2099-12-20"},
+         "ningún día después del 2099-12-20 es 1 cipactli con la regla sahagun: las fechas "
+         "terminan el 2099-12-31"},
+        {{"find", "--sign", "acatl", "--from", "1940-01-02", "--previous", "--rule", "01-01"},
+         "ningún día antes del 1940-01-02 es acatl con la regla propia: las fechas empiezan el "
+         "1940-01-01"},
+        {{"find", "--number", "4", "--month-day", "3", "--ceremony", "--from", "2099-12-01"},
+         "es de número 4 el día 3 de una veintena y día de ceremonia con la regla sahagun"},
+    };
+    for (const Case& c : cases) {
+        const BothLanguages outcomes = both(c.arguments);
+        EXPECT_EQ(outcomes.spanish.status, outcomes.english.status) << shown(c.arguments);
+        EXPECT_EQ(outcomes.spanish.out, "") << shown(c.arguments);
+        EXPECT_EQ(lines_of(outcomes.spanish.err).size(), 1u) << outcomes.spanish.err;
+        EXPECT_NE(outcomes.spanish.err.find(c.message), std::string::npos)
+            << shown(c.arguments) << "\n" << outcomes.spanish.err;
+    }
+}
+
+TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
+    const BothLanguages refusal = both({"day", "2024-02-30"}, Glyphs::ascii);
+    EXPECT_NE(refusal.spanish.err.find("ese dia no existe"), std::string::npos)
+        << refusal.spanish.err;
+    const BothLanguages help = both({"--help"}, Glyphs::ascii);
+    const BothLanguages day = both({"day", "2024-06-15"}, Glyphs::ascii);
+    const BothLanguages find = both({"find", "--ceremony", "--count", "30"}, Glyphs::ascii);
+    for (const std::string& text : {refusal.spanish.err, help.spanish.out, day.spanish.out,
+                                    find.spanish.out}) {
+        for (const char c : text) {
+            EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << int(c) << " in\n" << text;
+        }
+    }
+    EXPECT_NE(day.spanish.out.find("senor del dia - Patecatl"), std::string::npos);
+    EXPECT_NE(help.spanish.out.find("2. analisis del dia"), std::string::npos);
+}
+
+// Columns counted as characters, not bytes.
+std::size_t columns_of(const std::string& line) {
+    std::size_t columns = 0;
+    for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return columns;
+}
+
+TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {
+    const BothLanguages overview = both({"--help"});
+    EXPECT_EQ(overview.spanish.status, 0);
+    EXPECT_TRUE(overview.spanish.out.starts_with("Uso: quelvandor [SUBORDEN [OPCIONES]]\n"));
+    for (const std::string& line : lines_of(overview.spanish.out)) {
+        EXPECT_LE(columns_of(line), 80u) << line;
+    }
+    for (const char* command : {"day", "month", "find", "hours", "ics"}) {
+        EXPECT_NE(overview.spanish.out.find(std::string("\n  ") + command + " "),
+                  std::string::npos) << command;
+        const BothLanguages help = both({command, "--help"});
+        EXPECT_EQ(help.spanish.status, 0);
+        EXPECT_NE(help.spanish.out.find(std::string("Uso: quelvandor ") + command), std::string::npos)
+            << help.spanish.out;
+        EXPECT_NE(help.spanish.out.find("Opciones:\n  -h,--help"), std::string::npos)
+            << help.spanish.out;
+        EXPECT_EQ(help.spanish.out.find("Options"), std::string::npos) << help.spanish.out;
+        // The options of the English help, in the same order.
+        std::vector<std::string> english_options, spanish_options;
+        for (const std::string& line : lines_of(help.english.out)) {
+            if (line.starts_with("  -")) english_options.push_back(line.substr(0, line.find(' ', 4)));
+        }
+        for (const std::string& line : lines_of(help.spanish.out)) {
+            if (line.starts_with("  -")) spanish_options.push_back(line.substr(0, line.find(' ', 4)));
+        }
+        EXPECT_EQ(spanish_options, english_options) << command;
+    }
+}
+
+}  // namespace
+}  // namespace quelvandor

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The subcommands from a shell with LANG=es_MX.UTF-8: day, month, find, hours, ics and --help
+# in Spanish from the catalogue beside the built program; the JSON the same bytes as under
+# LANG=C; LANGUAGE chosen before LANG, and LC_ALL before both.
+# Usage: spanish_command_line.sh path/to/quelvandor
+set -u
+binary=$1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+spanish() { env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX.UTF-8 "$binary" "$@"; }
+english() { env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$binary" "$@"; }
+row() { sed -n "$1p" <<<"$2"; }
+
+out=$(spanish day 2024-06-15) || fail "day failed"
+[ "$(row 1 "$out")" = "fecha: 15 jun 2024" ] || fail "day row 1: $out"
+[ "$(row 4 "$out")" = "día 15 de la veintena Tecuilhuitontli" ] || fail "day row 4: $out"
+[ "$(row 7 "$out")" = "señor del día - Patecatl" ] || fail "day row 7: $out"
+
+out=$(spanish month 2024-12) || fail "month failed"
+[ "$(row 2 "$out")" = "               dom     lun      mar      mié      jue      vie     sáb" ] ||
+    fail "month row 2: $out"
+grep -q '☼ ceremonia movible de (desconocido)$' <<<"$out" || fail "month's ceremonies: $out"
+
+out=$(spanish find --number 1 --sign acatl --from 2024-06-15) || fail "find failed"
+[ "$out" = "2024-11-03  1 acatl           16 Quecholli          ceremonia de Quetzalcoatl" ] ||
+    fail "find: $out"
+
+out=$(spanish hours --sunrise 06:40 --sunset 18:48) || fail "hours failed"
+grep -q '^    INICIO  HORA   SEÑOR                    INICIO  HORA   SEÑOR$' <<<"$out" ||
+    fail "hours' headings: $out"
+
+out=$(SOURCE_DATE_EPOCH=0 spanish ics --from 2024-06-15 --to 2024-06-15) || fail "ics failed"
+grep -q '^X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)' <<<"$out" ||
+    fail "ics calendar name: $out"
+grep -q '^DESCRIPTION:yei malinalli\\n3 hierba #12\\ndía 15 de la veintena' <<<"$out" ||
+    fail "ics description: $out"
+
+out=$(spanish --help) || fail "--help failed"
+[ "$(row 1 "$out")" = "Uso: quelvandor [SUBORDEN [OPCIONES]]" ] || fail "--help: $out"
+grep -q '^  2. análisis del día             M menú, R reiniciar, X salir$' <<<"$out" ||
+    fail "--help's keys: $out"
+out=$(spanish find --help) || fail "find --help failed"
+grep -q '^Uso: quelvandor find \[OPCIONES\]$' <<<"$out" || fail "find --help: $out"
+
+err=$(spanish day 2024-02-30 2>&1 >/dev/null)
+[ "$err" = "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
+    fail "a refusal: $err"
+
+# The JSON is for programs: the same bytes in every language.
+for command in "day 2024-06-15 --json" "month 2024-12 --json" \
+    "find --ceremony --from 2024-06-15 --count 5 --json" \
+    "hours --sunrise 06:40 --sunset 18:48 --json" \
+    "hours --at 19.4326,-99.1332 --date 2024-06-15 --tz America/Mexico_City --json"; do
+    # shellcheck disable=SC2086
+    cmp -s <(english $command) <(spanish $command) || fail "$command differs in Spanish"
+done
+
+# LANGUAGE comes first where the locale is not C; LC_ALL before LANG; an ISO-8859-1 locale
+# gets the Spanish without its accents.
+out=$(env -u LC_ALL LANG=en_US.UTF-8 LANGUAGE=es "$binary" day 2024-06-15 | head -1)
+[ "$out" = "fecha: 15 jun 2024" ] || fail "LANGUAGE=es: $out"
+out=$(env -u LANGUAGE LANG=en_US.UTF-8 LC_ALL=es_MX.UTF-8 "$binary" day 2024-06-15 | sed -n 7p)
+[ "$out" = "señor del día - Patecatl" ] || fail "LC_ALL=es_MX.UTF-8: $out"
+out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX.UTF-8 LC_MESSAGES=C "$binary" day 2024-06-15 | head -1)
+[ "$out" = "date:  June 15  2024" ] || fail "LC_MESSAGES=C: $out"
+out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" day 2024-06-15 | sed -n 7p)
+[ "$out" = "senor del dia - Patecatl" ] || fail "LANG=es_MX: $out"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all Spanish command line checks passed"
