@@ -99,12 +99,17 @@ TEST(LocalZone, RefusesANameTheDatabaseLacks) {
     }
 }
 
-// The New York spring change of 2024 through a zone read from TZ.
+// The New York spring change of 2024 through a zone read from TZ, and the rule the zone file
+// gives for the years after the changes it lists.
 void expect_new_york_rules(const LocalZone& zone, const std::string& tz) {
     EXPECT_EQ(zone.local_minute(utc({2024, 3, 10}, 6h + 59min)).minute_of_day, 1 * 60 + 59) << tz;
     EXPECT_EQ(zone.local_minute(utc({2024, 3, 10}, 7h)).minute_of_day, 3 * 60) << tz;
     EXPECT_EQ(zone.utc_offset_at_noon({2024, 7, 1}), -4h) << tz;
     EXPECT_EQ(zone.utc_offset_at_noon({2024, 12, 1}), -5h) << tz;
+    for (const int year : {2038, 2067, 2099}) {
+        EXPECT_EQ(zone.utc_offset_at_noon({year, 7, 1}), -4h) << tz << " " << year;
+        EXPECT_EQ(zone.utc_offset_at_noon({year, 12, 1}), -5h) << tz << " " << year;
+    }
 }
 
 TEST(TzVariable, ReadsAZoneOfTheDatabaseInTheFormsTheCLibraryTakes) {
