@@ -36,6 +36,8 @@ struct ZoneSamples {
     std::vector<InstantSample> instants;
     std::vector<NoonSample> noons;
     std::vector<sys_seconds> changes;
+    std::string rule;  // at the end of the zone's file, if it has one
+    sys_seconds last_listed_change;  // after which the rule applies
 };
 
 using Samples = std::map<std::string, ZoneSamples>;
@@ -65,6 +67,10 @@ Samples read_samples(const std::string& path) {
             long long offset = 0;
             in >> date >> offset;
             of_zone.noons.push_back({date_of(date), seconds{offset}});
+        } else if (kind == "rule") {
+            long long last = 0;
+            in >> of_zone.rule >> last;
+            of_zone.last_listed_change = sys_seconds{seconds{last}};
         } else {
             long long instant = 0;
             in >> instant;
@@ -97,6 +103,13 @@ protected:
 private:
     static inline Samples* samples_ = nullptr;
 };
+
+// The local minute of a sample, its instant on a whole minute.
+LocalMinute expected_minute(const InstantSample& sample) {
+    const sys_seconds local = sample.instant + sample.offset;
+    const auto day = std::chrono::floor<std::chrono::days>(local);
+    return {from_sys_days(day), static_cast<int>(std::chrono::floor<minutes>(local - day).count())};
+}
 
 // Minutes since 1970-01-01 00:00 of a local minute.
 long long minute_count(const LocalMinute& local) {
@@ -145,11 +158,7 @@ TEST_F(ZoneOracle, LocalMinutesOfEveryZoneAgree) {
     for (const auto& [name, zone_samples] : samples()) {
         const LocalZone zone = LocalZone::named(name);
         for (const InstantSample& sample : zone_samples.instants) {
-            const sys_seconds local = sample.instant + sample.offset;
-            const auto day = std::chrono::floor<std::chrono::days>(local);
-            const LocalMinute expected{
-                from_sys_days(day),
-                static_cast<int>(std::chrono::floor<minutes>(local - day).count())};
+            const LocalMinute expected = expected_minute(sample);
             const LocalMinute found = zone.local_minute(sample.instant);
             ++checked;
             if (found == expected) continue;
@@ -187,6 +196,27 @@ TEST_F(ZoneOracle, OffsetsAtLocalNoonOfEveryZoneAgree) {
         }
     }
     report("offsets at noon", worst, checked, wrong);
+    EXPECT_EQ(wrong, 0);
+}
+
+// Every rule that ends a zone file, given as TZ, is taken as a POSIX rule and read as the
+// zone reads after the changes its file lists.
+TEST_F(ZoneOracle, TheRuleAtTheEndOfEveryZoneFileReadsAsThatZoneAfterItsListedChanges) {
+    int rules = 0;
+    int wrong = 0;
+    for (const auto& [name, zone_samples] : samples()) {
+        if (zone_samples.rule.empty()) continue;
+        ++rules;
+        const LocalZone zone = LocalZone::from_tz_variable(zone_samples.rule);
+        for (const InstantSample& sample : zone_samples.instants) {
+            if (sample.instant <= zone_samples.last_listed_change) continue;
+            if (zone.local_minute(sample.instant) != expected_minute(sample) && ++wrong <= 20) {
+                ADD_FAILURE() << name << " as TZ=" << zone_samples.rule << " at "
+                              << sample.instant.time_since_epoch().count();
+            }
+        }
+    }
+    EXPECT_GT(rules, 400);
     EXPECT_EQ(wrong, 0);
 }
 

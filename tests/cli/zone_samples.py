@@ -13,12 +13,16 @@ Lines, fields separated by blanks:
                                                before the change where one skips or
                                                repeats noon
     change ZONE UNIX_SECONDS                   the first instant of a new offset
+    rule ZONE POSIX_RULE UNIX_SECONDS          the rule at the end of the zone's file, for
+                                               the instants after its last listed change
 
 Usage: zone_samples.py OUTPUT_FILE
 """
 
 import datetime
+import os
 import random
+import struct
 import sys
 import zlib
 import zoneinfo
@@ -83,10 +87,39 @@ def in_range(instant):
     return seconds(FIRST) <= instant < seconds(END)
 
 
+def counts(data, at):
+    """The six counts of a TZif header at `at`: isut, isstd, leap, time, type, char."""
+    return struct.unpack(">6l", data[at + 20:at + 44])
+
+
+def file_rule(name):
+    """The POSIX rule at the end of the zone's file (TZif version 2 and later) and the last
+    change the file lists, after which the rule applies; or None."""
+    for folder in zoneinfo.TZPATH:
+        path = os.path.join(folder, name)
+        if not os.path.isfile(path):
+            continue
+        with open(path, "rb") as file:
+            data = file.read()
+        if data[4:5] < b"2" or not data.endswith(b"\n"):
+            return None
+        isut, isstd, leap, time, types, chars = counts(data, 0)
+        second = 44 + time * 5 + types * 6 + chars + leap * 8 + isstd + isut
+        time = counts(data, second)[3]
+        last = struct.unpack(">q", data[second + 44 + (time - 1) * 8:second + 44 + time * 8])[0] \
+            if time else None
+        rule = data[:-1].rsplit(b"\n", 1)[-1].decode("ascii")
+        return (rule, last) if rule else None
+    return None
+
+
 def zone_lines(name):
     zone = zoneinfo.ZoneInfo(name)
     rng = random.Random(zlib.crc32(name.encode()))
     lines = []
+    rule = file_rule(name)
+    if rule:
+        lines.append(f"rule {name} {rule[0]} {rule[1] if rule[1] is not None else -2**62}")
 
     def instant_line(instant):
         if in_range(instant):
