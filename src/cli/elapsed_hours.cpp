@@ -35,7 +35,9 @@ HourTable elapsed_hour_table(const SunInstants& sun, const LocalZone& zone) {
         return clock_time_of(minute_of(local[static_cast<std::size_t>(i)]).minute_of_day);
     };
     HourTable table{};
-    for (int i = 0; i < day_hours; ++i) table.day_hours[static_cast<std::size_t>(i)] = clock_time(i);
+    for (int i = 0; i < day_hours; ++i) {
+        table.day_hours[static_cast<std::size_t>(i)] = clock_time(i);
+    }
     for (int i = 0; i < night_hours; ++i) {
         table.night_hours[static_cast<std::size_t>(i)] = clock_time(day_hours + i);
     }

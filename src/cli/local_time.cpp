@@ -224,7 +224,9 @@ std::chrono::minutes LocalZone::utc_offset_at_noon(GregorianDate local_date) con
     // Local noon as if it were UTC; the instant of it is that less the offset in force.
     const sys_seconds noon = to_sys_days(local_date) + 12h;
     const ZoneReading reading(tz_);
-    const auto gives_noon = [&](seconds offset) { return reading.offset_at(noon - offset) == offset; };
+    const auto gives_noon = [&](seconds offset) {
+        return reading.offset_at(noon - offset) == offset;
+    };
     // Offsets lie within a day of UTC, so a day before and a day after noon's instant are the
     // offsets in force before and after any change near it. Noon is read with the first of
     // them that gives it back, a third one in force between them, else (noon skipped by the

@@ -43,7 +43,9 @@ struct Reader {
     }
 };
 
-constexpr bool is_letter(char c) noexcept { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool is_letter(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 constexpr bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // "EST", or quoted for names with digits and signs: "<+0545>". At least three characters.

@@ -208,7 +208,8 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
         // The zone of TZ or of the system may well not be the place's.
         const bool zone_to_give =
             none->reason == NoSunHoursReason::outside_the_table && !request.zone_given;
-        throw NothingFound{none->message + (zone_to_give ? "; give the place's zone with --tz" : "")};
+        const std::string_view remedy = zone_to_give ? "; give the place's zone with --tz" : "";
+        throw NothingFound{none->message + std::string(remedy)};
     }
     const SunHours& sun = std::get<SunHours>(worked_out);
     const SunTimes times = sun_times_of(sun.sunrise, sun.sunset, sun.next_sunrise);

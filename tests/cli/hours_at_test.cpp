@@ -116,7 +116,8 @@ TEST(HoursAt, TheNightOfAClockChangeIsDividedInTheTimeThatPasses) {
         // Minutes after the date's 00:00 UTC: the sunset that evening, the sunrise the next
         // morning (its local time counted from the next local midnight).
         const minutes sunset = local_minutes(json["sunset"]) - c.before;
-        const minutes next_sunrise = minutes{24 * 60} + local_minutes(json["next_sunrise"]) - c.after;
+        const minutes next_sunrise =
+            minutes{24 * 60} + local_minutes(json["next_sunrise"]) - c.after;
         ASSERT_LT(sunset, c.change_utc) << c.date;
         ASSERT_GT(next_sunrise, c.change_utc) << c.date;
         const long long night = (next_sunrise - sunset).count();
@@ -197,8 +198,8 @@ TEST(HoursAt, TodayOutsideTheSupportedDatesIsRefused) {
 TEST(HoursAt, ThePlaceLineKeepsItsPointInALocaleOfDecimalCommas) {
     const std::string kept = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
-    const CommandOutcome outcome = run_cli(
-        {"hours", "--at", "19.4326,-99.1332", "--date", "2024-06-20", "--tz", "America/Mexico_City"});
+    const CommandOutcome outcome = run_cli({"hours", "--at", "19.4326,-99.1332", "--date",
+                                            "2024-06-20", "--tz", "America/Mexico_City"});
     std::setlocale(LC_ALL, kept.c_str());
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_TRUE(outcome.out.starts_with("19.4326 N, 99.1332 W on 2024-06-20")) << outcome.out;

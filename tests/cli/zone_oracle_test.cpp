@@ -163,7 +163,8 @@ TEST_F(ZoneOracle, LocalMinutesOfEveryZoneAgree) {
             ++checked;
             if (found == expected) continue;
             const long long error = minute_count(found) - minute_count(expected);
-            worst.take(error, name + " @" + std::to_string(sample.instant.time_since_epoch().count()));
+            const auto instant = sample.instant.time_since_epoch().count();
+            worst.take(error, name + " @" + std::to_string(instant));
             if (++wrong <= 20) {
                 ADD_FAILURE() << name << " at " << sample.instant.time_since_epoch().count()
                               << ": " << error << " min from zoneinfo's local time";
