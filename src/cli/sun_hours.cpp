@@ -1,6 +1,7 @@
 // Local sunrise and sunset for the table of hours.
 #include "cli/sun_hours.hpp"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -19,12 +20,12 @@ SunEvents local_day_events(Coordinates place, GregorianDate date, const LocalZon
     return sun_events(date, place, static_cast<double>(offset.count()));
 }
 
-// The event as a local minute. It is rounded here, once, to the nearest minute (a half up, as
-// local_minute rounds), since rounding it to a second first could carry 29.6 seconds up.
-LocalMinute local_event(GregorianDate date, const HorizonEvent& event, const LocalZone& zone) {
+// The event's instant, rounded here, once, to the nearest minute (a half up), since rounding
+// it to a second first could carry 29.6 seconds up.
+std::chrono::sys_seconds event_instant(GregorianDate date, const HorizonEvent& event) {
     const auto minutes =
         std::chrono::minutes{static_cast<long long>(std::floor(event.utc_minutes + 0.5))};
-    return zone.local_minute(to_sys_days(date) + minutes);
+    return to_sys_days(date) + minutes;
 }
 
 // The two refusals of an event that does not happen, under a polar day and a polar night: each
@@ -45,11 +46,11 @@ std::optional<NoSunHours> missing(const HorizonEvent& event, const MissingEvent&
 }
 
 // The refusal when a local time falls outside [first, last] of the local day `expected`:
-// `refusal` names the place and the date asked for, the time and the date it falls at, and
-// the first and last time on the date the table needs.
+// `refusal` names the place and the date asked for, the time and the date it falls at, the
+// first and last time on the date the table needs, and the zone.
 std::optional<NoSunHours> outside(const LocalMinute& time, const char* refusal,
                                   GregorianDate expected, int first, int last,
-                                  GregorianDate date, Coordinates place) {
+                                  GregorianDate date, Coordinates place, const LocalZone& zone) {
     if (time.date == expected && first <= time.minute_of_day && time.minute_of_day <= last) {
         return std::nullopt;
     }
@@ -57,7 +58,7 @@ std::optional<NoSunHours> outside(const LocalMinute& time, const char* refusal,
                       format_message(refusal, {place_text(place), iso_date(date),
                                                clock_text(time.minute_of_day), iso_date(time.date),
                                                clock_text(first), clock_text(last),
-                                               iso_date(expected)})};
+                                               iso_date(expected), zone.name()})};
 }
 
 }  // namespace
@@ -84,27 +85,33 @@ std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate lo
                   next_date, place)}) {
         if (refusal) return *refusal;
     }
-    const LocalMinute sunrise = local_event(local_date, today.sunrise, zone);
-    const LocalMinute sunset = local_event(local_date, today.sunset, zone);
-    const LocalMinute next_sunrise = local_event(next_date, tomorrow.sunrise, zone);
+    const SunInstants at{event_instant(local_date, today.sunrise),
+                         event_instant(local_date, today.sunset),
+                         event_instant(next_date, tomorrow.sunrise)};
+    const std::array instants{at.sunrise, at.sunset, at.next_sunrise};
+    const auto local = zone.local_times(instants);
+    const LocalMinute sunrise = minute_of(local[0]);
+    const LocalMinute sunset = minute_of(local[1]);
+    const LocalMinute next_sunrise = minute_of(local[2]);
     for (const auto& refusal :
          // TRANSLATORS: %1$s the place, %2$s the date asked for, %3$s and %4$s the time and the
-         // date the event falls at, %5$s to %6$s on %7$s where the table needs it.
+         // date the event falls at, %5$s to %6$s on %7$s where the table needs it, %8$s the
+         // time zone.
          {outside(sunrise,
                   _("the hours cannot be divided at %1$s on %2$s: the sunrise falls at %3$s on "
-                    "%4$s, and the table needs it from %5$s to %6$s on %7$s"),
-                  local_date, 0, noon - 1, local_date, place),
+                    "%4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
+                  local_date, 0, noon - 1, local_date, place, zone),
           outside(sunset,
                   _("the hours cannot be divided at %1$s on %2$s: the sunset falls at %3$s on "
-                    "%4$s, and the table needs it from %5$s to %6$s on %7$s"),
-                  local_date, noon, 24 * 60 - 1, local_date, place),
+                    "%4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
+                  local_date, noon, 24 * 60 - 1, local_date, place, zone),
           outside(next_sunrise,
                   _("the hours cannot be divided at %1$s on %2$s: the next sunrise falls at %3$s "
-                    "on %4$s, and the table needs it from %5$s to %6$s on %7$s"),
-                  next_date, 0, noon - 1, local_date, place)}) {
+                    "on %4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
+                  next_date, 0, noon - 1, local_date, place, zone)}) {
         if (refusal) return *refusal;
     }
-    return SunHours{sunrise.minute_of_day, sunset.minute_of_day, next_sunrise.minute_of_day};
+    return SunHours{sunrise.minute_of_day, sunset.minute_of_day, next_sunrise.minute_of_day, at};
 }
 
 }  // namespace quelvandor
