@@ -6,11 +6,15 @@
 
 namespace quelvandor {
 
+std::string count_words(DayOfCount count) {
+    return std::to_string(count.number.value()) + " " +
+           std::string(NameTables::sign_names[count.sign]);
+}
+
 DayWords day_words(const DayPlace& day) {
     const DayNumber number = day.count.number;
     const DaySign sign = day.count.sign;
-    DayWords words{std::to_string(number.value()) + " " +
-                       std::string(NameTables::sign_names[sign]),
+    DayWords words{count_words(day.count),
                    std::to_string(day.solar_month_day) + " " +
                        std::string(NameTables::solar_month_names[day.solar_month]),
                    {}};

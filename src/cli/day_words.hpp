@@ -14,6 +14,9 @@ struct DayWords {
     std::string ceremony;  // "ceremony of Xiuhtecutli", or empty
 };
 
+// "3 malinalli"
+std::string count_words(DayOfCount count);
+
 // The words of a day that is not the uncounted one.
 DayWords day_words(const DayPlace& day);
 

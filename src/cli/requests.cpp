@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "calendar/day_place.hpp"
 #include "cli/calendar_file.hpp"
+#include "cli/comparison.hpp"
 #include "cli/day_json.hpp"
 #include "cli/day_words.hpp"
 #include "cli/hours_command.hpp"
@@ -241,6 +243,24 @@ std::string print(const CalendarFileRequest& request, const CommandContext& cont
                          day_events(request.first, request.last, rule));
 }
 
+CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
+    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    std::optional<RuleChoice> custom;
+    if (!typed.rule.empty()) {
+        custom = parse_rule(typed.rule);
+        if (custom->name != "custom") {
+            throw UsageError("compare shows " + custom->name +
+                             " already; --rule adds a custom new year's day as MM-DD");
+        }
+    }
+    return {date, compared_rules(custom), typed.json};
+}
+
+std::string print(const CompareRequest& request, const CommandContext&) {
+    if (request.json) return json_text(comparison_json(request.date, request.rules));
+    return comparison_text(request.date, request.rules);
+}
+
 }  // namespace
 
 Request read_request(const TypedArguments& typed, const CommandContext& context) {
@@ -249,6 +269,7 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
         case Subcommand::month: return read_month(typed, context);
         case Subcommand::find: return read_find(typed, context);
         case Subcommand::hours: return read_hours(typed, context);
+        case Subcommand::compare: return read_compare(typed, context);
         case Subcommand::ics: break;
     }
     return read_calendar_file(typed, context);
