@@ -6,6 +6,7 @@
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/solar_year.hpp"
+#include "calendar/year_bearer.hpp"
 
 namespace quelvandor {
 namespace {
@@ -44,7 +45,13 @@ Json day_json(GregorianDate date, const RuleChoice& rule) {
     day["sign_meaning"] = NameTables::sign_translations[sign];
     day["solar_month"] = month.value();
     day["solar_month_name"] = NameTables::solar_month_names[month];
+    day["solar_month_day"] = solar_month_day(state.solar_day);
     day["solar_day"] = state.solar_day;
+    const DayOfCount bearer = year_bearer(state.cycle_year);
+    day["year_bearer"] = {{"number", bearer.number.value()},
+                          {"sign", bearer.sign.value()},
+                          {"sign_name", NameTables::sign_names[bearer.sign]}};
+    day["cycle_year"] = state.cycle_year;
     day["honoring"] = text_or_null(NameTables::month_patrons[month]);
     day["day_ruler"] = NameTables::day_rulers[sign];
     day["week"] = {{"sign", week_sign.value()},
