@@ -13,6 +13,7 @@
 #include "calendar/day_count.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "calendar/solar_year.hpp"
+#include "calendar/year_bearer.hpp"
 
 namespace quelvandor {
 
@@ -46,7 +47,7 @@ struct DayPlace {
     // The model's own day of its solar year: from 1 Atlcoualco in the fixed year (1..365, 366
     // the uncounted day), from 1 Izcalli in Caso's vague year (1..365).
     int solar_day;
-    // The count that names the day's year; none in Caso's Nemontemi.
+    // The count that names the day's year; none for the uncounted day and Caso's Nemontemi.
     std::optional<DayOfCount> year_bearer;
 
     friend constexpr bool operator==(const DayPlace&, const DayPlace&) = default;
@@ -59,8 +60,10 @@ constexpr DayPlace place_in_fixed_year(const CalendarState& converted) noexcept 
             solar_month(converted.solar_day),
             solar_month_day(converted.solar_day),
             converted.solar_day,
-            // New year's day of the solar year carries its bearer.
-            day_of_count(converted.cycle_year, 1)};
+            // The uncounted day lies between two solar years.
+            converted.solar_day == uncounted_solar_day
+                ? std::nullopt
+                : std::optional<DayOfCount>{year_bearer(converted.cycle_year)}};
 }
 
 constexpr DayPlace place_in_fixed_year(GregorianDate date, int year_start_offset) noexcept {

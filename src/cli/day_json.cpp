@@ -6,6 +6,7 @@
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/day_place.hpp"
+#include "calendar/year_bearer.hpp"
 
 namespace quelvandor {
 namespace {
@@ -45,7 +46,18 @@ Json day_json(GregorianDate date, const RuleChoice& rule) {
     day["sign_meaning"] = NameTables::sign_translations[sign];
     day["solar_month"] = month.value();
     day["solar_month_name"] = NameTables::solar_month_names[month];
+    day["solar_month_day"] = place.solar_month_day;
     day["solar_day"] = place.solar_day;
+    // Caso's Nemontemi belong to no named year.
+    if (const auto bearer = place.year_bearer) {
+        day["year_bearer"] = {{"number", bearer->number.value()},
+                              {"sign", bearer->sign.value()},
+                              {"sign_name", NameTables::sign_names[bearer->sign]}};
+        day["cycle_year"] = cycle_year_of_bearer(*bearer);
+    } else {
+        day["year_bearer"] = nullptr;
+        day["cycle_year"] = nullptr;
+    }
     day["honoring"] = text_or_null(NameTables::month_patrons[month]);
     day["day_ruler"] = NameTables::day_rulers[sign];
     day["week"] = {{"sign", week_sign.value()},
