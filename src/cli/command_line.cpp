@@ -62,8 +62,7 @@ constexpr std::string_view overview =
     "  --version  show the version and exit\n";
 
 constexpr std::string_view rule_help =
-    "correlation: sahagun (default, new year Feb 2), duran (Mar 1), vaillant (Feb 12), a new "
-    "year's day as MM-DD, or caso (unbroken count, drifting year)";
+    "correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12), MM-DD or caso";
 constexpr std::string_view try_help = " (try 'quelvandor --help')";
 
 // A refusal as one line, control bytes shown as '?'.
