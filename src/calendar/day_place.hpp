@@ -53,30 +53,29 @@ struct DayPlace {
     friend constexpr bool operator==(const DayPlace&, const DayPlace&) = default;
 };
 
+// The place of a day of the fixed year from its solar day 1..366 (366 the uncounted day), its
+// year's place in the round and its count.
+constexpr DayPlace fixed_year_place(int solar_day, int cycle_year, DayOfCount count) noexcept {
+    const bool uncounted = solar_day == uncounted_solar_day;
+    return {uncounted,
+            count,
+            solar_month(solar_day),
+            solar_month_day(solar_day),
+            solar_day,
+            // The uncounted day lies between two solar years.
+            uncounted ? std::nullopt : std::optional<DayOfCount>{year_bearer(cycle_year)}};
+}
+
 // The place of a date the fixed year's conversion sequence has run over.
 constexpr DayPlace place_in_fixed_year(const CalendarState& converted) noexcept {
-    return {converted.solar_day == uncounted_solar_day,
-            day_of_count(converted),
-            solar_month(converted.solar_day),
-            solar_month_day(converted.solar_day),
-            converted.solar_day,
-            // The uncounted day lies between two solar years.
-            converted.solar_day == uncounted_solar_day
-                ? std::nullopt
-                : std::optional<DayOfCount>{year_bearer(converted.cycle_year)}};
+    return fixed_year_place(converted.solar_day, converted.cycle_year, day_of_count(converted));
 }
 
 constexpr DayPlace place_in_fixed_year(GregorianDate date, int year_start_offset) noexcept {
-    CalendarState state{};
-    state.year = date.year;
-    state.leap_year = is_leap_year(date.year);
-    state.day_of_year = day_of_year(date.month, date.day, state.leap_year);
-    state.solar_day = solar_day_of(date.year, state.day_of_year, year_start_offset);
-    state.cycle_year = cycle_year_of(year_count_of(date.year, state.day_of_year, year_start_offset));
-    const DayOfCount count = day_of_count(state.cycle_year, state.solar_day);
-    state.number = count.number.value();
-    state.sign = count.sign.value();
-    return place_in_fixed_year(state);
+    const int day = day_of_year(date.month, date.day, is_leap_year(date.year));
+    const int solar_day = solar_day_of(date.year, day, year_start_offset);
+    const int cycle_year = cycle_year_of(year_count_of(date.year, day, year_start_offset));
+    return fixed_year_place(solar_day, cycle_year, day_of_count(cycle_year, solar_day));
 }
 
 constexpr DayPlace place_in_vague_year(GregorianDate date) noexcept {
