@@ -55,11 +55,14 @@ std::string overview() {
     "  ics [--from DATE] [--to DATE]\n"
     "                      an iCalendar file of the count, a day an event\n"
     "                        quelvandor ics > aztec.ics\n"
+    "  compare [DATE]      one date under every correlation, side by side\n"
+    "                        quelvandor compare 2026-12-24\n"
     "DATE is YYYY-MM-DD. day, month, find and ics take --rule sahagun (the default,\n"
-    "new year's day February 2), duran (March 1), vaillant (February 12) or a\n"
-    "new year's day of your own as MM-DD. 'quelvandor SUBCOMMAND --help' tells\n"
-    "more. Refused arguments end with status 2, a search that finds nothing\n"
-    "with 1.\n"
+    "new year's day February 2), duran (March 1), vaillant (February 12), a\n"
+    "new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
+    "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
+    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more.\n"
+    "Refused arguments end with status 2, a search that finds nothing with 1.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n");
@@ -184,17 +187,25 @@ struct CommandLine::Parser {
                         _("the last day, YYYY-MM-DD (default: December 31 of this year)"));
         ics->footer(_("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics"));
 
+        CLI::App* compare = app.add_subcommand(
+            "compare", _("One date under every correlation: sahagun, duran, vaillant and caso"));
+        compare->add_option(_("date"), typed_.date,
+                            _("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)"));
+        compare->add_option("--rule", typed_.rule,
+                            _("a custom new year's day as MM-DD, shown too"));
+        compare->footer(_("Example: quelvandor compare 2026-12-24 --rule 05-01"));
+
         for (CLI::App* command : {day, month, find, ics}) {
             command->add_option("--rule", typed_.rule,
-                                _("year-start rule: sahagun (default, Feb 2), duran (Mar 1), "
-                                  "vaillant (Feb 12) or MM-DD"));
+                                _("correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant "
+                                  "(Feb 12), MM-DD or caso"));
         }
-        for (CLI::App* command : {day, month, find, hours}) {
+        for (CLI::App* command : {day, month, find, hours, compare}) {
             command->add_flag("--json", typed_.json, _("one JSON document instead of text"));
         }
         // The type of every value, as the help names it; the help flag, which a subcommand takes
         // before its options' group, in that group.
-        for (CLI::App* command : {day, month, find, hours, ics}) {
+        for (CLI::App* command : {day, month, find, hours, ics, compare}) {
             command->get_help_ptr()->group(_("Options"));
             for (CLI::Option* option : command->get_options()) {
                 if (!option->get_type_name().empty()) option->type_name(_("TEXT"));
@@ -203,7 +214,7 @@ struct CommandLine::Parser {
 
         subcommands = {{day, Subcommand::day},     {month, Subcommand::month},
                        {find, Subcommand::find},   {hours, Subcommand::hours},
-                       {ics, Subcommand::ics}};
+                       {ics, Subcommand::ics},     {compare, Subcommand::compare}};
     }
 };
 

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
-#include "calendar/solar_year.hpp"
+#include "calendar/day_place.hpp"
 #include "cli/calendar_file.hpp"
+#include "cli/comparison.hpp"
 #include "cli/day_json.hpp"
 #include "cli/day_words.hpp"
 #include "cli/elapsed_hours.hpp"
@@ -14,6 +16,7 @@
 #include "cli/place_argument.hpp"
 #include "cli/screen_text.hpp"
 #include "cli/sun_hours.hpp"
+#include "cli/text_columns.hpp"
 #include "cli/usage_error.hpp"
 #include "console/cell_view.hpp"
 #include "console/printable.hpp"
@@ -51,7 +54,7 @@ DayRequest read_day(const TypedArguments& typed, const CommandContext& context) 
 
 std::string print(const DayRequest& request, const CommandContext& context) {
     if (request.json) return json_text(day_json(request.date, request.rule));
-    return day_text(request.date, request.rule.offset, context.glyphs);
+    return day_text(request.date, request.rule.correlation, context.glyphs);
 }
 
 MonthRequest read_month(const TypedArguments& typed, const CommandContext& context) {
@@ -64,7 +67,7 @@ MonthRequest read_month(const TypedArguments& typed, const CommandContext& conte
 std::string print(const MonthRequest& request, const CommandContext& context) {
     const YearMonth month = request.month;
     const RuleChoice& rule = request.rule;
-    if (!request.json) return month_text(month, rule.offset, context.glyphs);
+    if (!request.json) return month_text(month, rule.correlation, context.glyphs);
     Json days = Json::array();
     const int length = days_in_month(month.month, is_leap_year(month.year));
     for (int day = 1; day <= length; ++day) {
@@ -75,7 +78,7 @@ std::string print(const MonthRequest& request, const CommandContext& context) {
 }
 
 // The fields of a search as typed, checked against each other.
-DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
+DayQuery query_of(const TypedArguments& typed, const Correlation& correlation) {
     DayQuery query;
     if (!typed.same_as.empty()) {
         if (!typed.number.empty() || !typed.sign.empty()) {
@@ -83,14 +86,14 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
                 _("--same-as gives the number and sign; it cannot go with --number or --sign"));
         }
         const GregorianDate date = parse_date(typed.same_as, _("--same-as date"));
-        const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
-        if (day.solar_day == uncounted_solar_day) {
+        const DayPlace day = place_of_day(date, correlation);
+        if (day.uncounted) {
             throw UsageError(format_message(_("--same-as %s is the uncounted leap day under this "
                                               "rule: it has no number or sign"),
                                             {iso_date(date)}));
         }
-        query.number = DayNumber{day.number};
-        query.sign = DaySign{day.sign};
+        query.number = day.count.number;
+        query.sign = day.count.sign;
     }
     if (!typed.number.empty()) query.number = parse_day_number(typed.number);
     if (!typed.sign.empty()) query.sign = parse_day_sign(typed.sign);
@@ -112,32 +115,24 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
 
 // A found date as a line: the date, the count, the day of the twenty-day month and the
 // ceremony, in columns.
-std::string found_line(GregorianDate date, int year_start_offset, Glyphs glyphs) {
+std::string found_line(GregorianDate date, const Correlation& correlation, Glyphs glyphs) {
     // Where each column begins: the count after the date, the day of the twenty-day month after
     // the longest count, the ceremony after the longest month's name.
     constexpr std::size_t count_column = 12;
     constexpr std::size_t solar_column = count_column + 18;
     constexpr std::size_t ceremony_column = solar_column + 22;
-    const DayWords words =
-        day_words(converted_date(date.year, date.month, date.day, year_start_offset));
-    const auto pad_to = [](std::string& line, std::size_t column) {
-        line.resize(std::max(line.size() + 1, column), ' ');
-    };
-    std::string line = iso_date(date);
-    pad_to(line, count_column);
-    line += words.count;
-    pad_to(line, solar_column);
-    line += words.solar;
-    if (!words.ceremony.empty()) {
-        pad_to(line, ceremony_column);
-        line += words.ceremony;
-    }
-    return text_for(line, glyphs) + "\n";
+    const DayWords words = day_words(place_of_day(date, correlation));
+    return text_for(in_columns({{0, iso_date(date)},
+                                {count_column, words.count},
+                                {solar_column, words.solar},
+                                {ceremony_column, words.ceremony}}),
+                    glyphs) +
+           "\n";
 }
 
 FindRequest read_find(const TypedArguments& typed, const CommandContext& context) {
     const RuleChoice rule = rule_of(typed);
-    const DayQuery query = query_of(typed, rule.offset);
+    const DayQuery query = query_of(typed, rule.correlation);
     const GregorianDate from =
         typed.from.empty() ? supported_today(context) : parse_date(typed.from, "--from");
     const int count =
@@ -153,14 +148,14 @@ std::string print(const FindRequest& request, const CommandContext& context) {
     const GregorianDate from = request.from;
     const bool previous = request.direction == SearchDirection::backward;
     const std::vector<GregorianDate> found =
-        find_days(query, rule.offset, from, request.direction, request.count);
+        find_days(query, rule.correlation, from, request.direction, request.count);
 
     const std::string rule_name = rule.name == "custom" ? C_("rule", "custom") : rule.name;
     const std::string what = describe(query);
     // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
     // name, %3$s the date the search started from.
     if (found.empty()) {
-        if (!occurs_in_supported_range(query, rule.offset)) {
+        if (!occurs_in_supported_range(query, rule.correlation)) {
             throw NothingFound{format_message(_("no day from 1940 to 2099 is %1$s under the %2$s rule"),
                                               {what, rule_name})};
         }
@@ -177,7 +172,9 @@ std::string print(const FindRequest& request, const CommandContext& context) {
         return json_text({{"rule", rule_json(rule)}, {"dates", dates}});
     }
     std::string text;
-    for (const GregorianDate date : found) text += found_line(date, rule.offset, context.glyphs);
+    for (const GregorianDate date : found) {
+        text += found_line(date, rule.correlation, context.glyphs);
+    }
     return text;
 }
 
@@ -273,12 +270,35 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
 
 std::string print(const CalendarFileRequest& request, const CommandContext& context) {
     const RuleChoice& rule = request.rule;
+    const auto offset = fixed_year_start_offset(rule.correlation);
     // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's day
-    // as MM-DD.
-    const std::string name = format_message(_("Aztec count (%1$s, new year %2$s)"),
-                                            {rule.name, new_year_text(rule.offset)});
+    // as MM-DD; the name of a rule without a fixed new year's day.
+    const std::string name =
+        offset ? format_message(_("Aztec count (%1$s, new year %2$s)"),
+                                {rule.name, new_year_text(*offset)})
+               : format_message(_("Aztec count (%s)"), {rule.name});
     return calendar_file({name, context.version, request.stamp},
                          day_events(request.first, request.last, rule));
+}
+
+CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
+    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    std::optional<RuleChoice> custom;
+    if (!typed.rule.empty()) {
+        custom = parse_rule(typed.rule);
+        if (custom->name != "custom") {
+            // TRANSLATORS: %s the name of a correlation compare always shows.
+            throw UsageError(format_message(
+                _("compare shows %s already; --rule adds a custom new year's day as MM-DD"),
+                {custom->name}));
+        }
+    }
+    return {date, compared_rules(custom), typed.json};
+}
+
+std::string print(const CompareRequest& request, const CommandContext& context) {
+    if (request.json) return json_text(comparison_json(request.date, request.rules));
+    return text_for(comparison_text(request.date, request.rules), context.glyphs);
 }
 
 }  // namespace
@@ -289,6 +309,7 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
         case Subcommand::month: return read_month(typed, context);
         case Subcommand::find: return read_find(typed, context);
         case Subcommand::hours: return read_hours(typed, context);
+        case Subcommand::compare: return read_compare(typed, context);
         case Subcommand::ics: break;
     }
     return read_calendar_file(typed, context);

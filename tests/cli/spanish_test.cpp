@@ -36,6 +36,13 @@ std::string shown(const Arguments& arguments) {
     return text;
 }
 
+// Columns counted as characters, not bytes.
+std::size_t columns_of(const std::string& line) {
+    std::size_t columns = 0;
+    for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return columns;
+}
+
 TEST(SpanishCommandLine, JsonIsTheSameByteForByte) {
     const Arguments commands[] = {
         {"day", "2024-06-15", "--json"},
@@ -43,6 +50,8 @@ TEST(SpanishCommandLine, JsonIsTheSameByteForByte) {
         {"day", "2024-12-02", "--rule", "12-24", "--json"},
         {"month", "2024-12", "--json"},
         {"month", "2025-02", "--rule", "vaillant", "--json"},
+        {"month", "2026-10", "--rule", "caso", "--json"},
+        {"compare", "2026-12-24", "--rule", "05-01", "--json"},
         {"find", "--number", "1", "--sign", "acatl", "--count", "3", "--json"},
         {"find", "--ceremony", "--previous", "--from", "2000-01-01", "--json"},
         {"hours", "--sunrise", "06:40", "--sunset", "18:48", "--json"},
@@ -101,6 +110,14 @@ TEST(SpanishCommandLine, DayMonthFindHoursAndIcsInSpanish) {
                                   .spanish.out;
     EXPECT_EQ(lines_of(place).at(0), "19.4326 N, 99.1332 O el 2024-06-15 (America/Mexico_City): "
                                      "salida del sol 05:58, puesta 19:16, siguiente salida 05:58");
+
+    const std::vector<std::string> compare =
+        lines_of(both({"compare", "2025-02-01", "--rule", "05-01"}).spanish.out);
+    ASSERT_EQ(compare.size(), 8u);
+    EXPECT_EQ(compare[1], "regla    cuenta          veintena             portador    ceremonia");
+    EXPECT_EQ(compare[2], "sahagun  -               bisiesto sin cuenta  -");
+    EXPECT_EQ(compare[6].substr(0, 9), "propia   ");
+    for (const std::string& line : compare) EXPECT_LE(columns_of(line), 80u) << line;
 
     const std::string calendar =
         both({"ics", "--from", "2025-01-31", "--to", "2025-02-01"}).spanish.out;
@@ -170,13 +187,6 @@ TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
     }
     EXPECT_NE(day.spanish.out.find("senor del dia - Patecatl"), std::string::npos);
     EXPECT_NE(help.spanish.out.find("2. analisis del dia"), std::string::npos);
-}
-
-// Columns counted as characters, not bytes.
-std::size_t columns_of(const std::string& line) {
-    std::size_t columns = 0;
-    for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return columns;
 }
 
 TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {

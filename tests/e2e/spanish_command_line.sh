@@ -49,7 +49,7 @@ err=$(spanish day 2024-02-30 2>&1 >/dev/null)
 # The JSON is for programs: the same bytes in every language.
 for command in "day 2024-06-15 --json" "month 2024-12 --json" \
     "find --ceremony --from 2024-06-15 --count 5 --json" \
-    "hours --sunrise 06:40 --sunset 18:48 --json" \
+    "hours --sunrise 06:40 --sunset 18:48 --json" "compare 2026-12-24 --json" \
     "hours --at 19.4326,-99.1332 --date 2024-06-15 --tz America/Mexico_City --json"; do
     # shellcheck disable=SC2086
     cmp -s <(english $command) <(spanish $command) || fail "$command differs in Spanish"

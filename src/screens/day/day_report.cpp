@@ -14,21 +14,25 @@
 
 namespace quelvandor {
 
-void write_date_line(Console& console, const CalendarState& state) {
-    console.write_line(shown_date(state.year, state.month, state.day));
+void write_date_line(Console& console, GregorianDate date) {
+    console.write_line(shown_date(date.year, date.month, date.day));
 }
 
-void write_day_report(Console& console, const CalendarState& state) {
+void write_date_line(Console& console, const CalendarState& state) {
+    write_date_line(console, GregorianDate{state.year, state.month, state.day});
+}
+
+void write_day_report(Console& console, GregorianDate date, const DayPlace& place) {
     console.clear_screen();
     console.write_text(cells_of(_("date:  ")));
-    write_date_line(console, state);
-    if (state.solar_day == uncounted_solar_day) {
+    write_date_line(console, date);
+    if (place.uncounted) {
         console.write_line(cells_of(_("leap year day - uncounted")));
         return;
     }
 
-    const DayNumber number{state.number};
-    const DaySign sign{state.sign};
+    const DayNumber number = place.count.number;
+    const DaySign sign = place.count.sign;
     // Row 2: the number's name from column 2, the sign's from column 23.
     const std::string_view number_name = NameTables::number_names[number];
     console.write_text(" ");
@@ -36,14 +40,14 @@ void write_day_report(Console& console, const CalendarState& state) {
     console.write_spaces(21 - static_cast<int>(number_name.size()));
     console.write_line(NameTables::sign_names[sign]);
     // Row 3: the number's last digit in column 3, the sign's meaning under its name.
-    if (state.number < 10) console.write_text(" ");
-    console.write_number(state.number);
+    if (number.value() < 10) console.write_text(" ");
+    console.write_number(number.value());
     console.write_spaces(18);
     console.write_text(shown_text(NameTables::sign_translations[sign]));
     console.write_text(" #");
-    console.write_line(format_number(state.sign).substr(1));
+    console.write_line(format_number(sign.value()).substr(1));
 
-    const SolarMonth month = solar_month(state.solar_day);
+    const SolarMonth month = place.solar_month;
     if (month == nemontemi) {
         console.write_line(cells_of(_("the Nemontemi - the five useless days")));
     } else {
@@ -51,8 +55,7 @@ void write_day_report(Console& console, const CalendarState& state) {
         // the month's Nahuatl name.
         console.write_line(format_message(
             cells_of(_("day%1$sin the month of %2$s")),
-            {format_number(solar_month_day(state.solar_day)) + ' ',
-             NameTables::solar_month_names[month]}));
+            {format_number(place.solar_month_day) + ' ', NameTables::solar_month_names[month]}));
         // TRANSLATORS: %s the deity or deities the twenty-day month honours.
         console.write_line(format_message(cells_of(_("honoring %s")),
                                           {shown_text(NameTables::month_patrons[month])}));
@@ -71,9 +74,14 @@ void write_day_report(Console& console, const CalendarState& state) {
     console.write_line();
 }
 
+void write_day_analysis(Console& console, GregorianDate date, const DayPlace& place) {
+    write_day_report(console, date, place);
+    write_ceremony_lines(console, place.count.number, place.count.sign);
+}
+
 void write_day_analysis(Console& console, const CalendarState& state) {
-    write_day_report(console, state);
-    write_ceremony_lines(console, DayNumber{state.number}, DaySign{state.sign});
+    write_day_analysis(console, GregorianDate{state.year, state.month, state.day},
+                       place_in_fixed_year(state));
 }
 
 void write_ceremony_lines(Console& console, DayNumber number, DaySign sign) {
