@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/terminal/size_message.hpp"
+#include "support/spanish_messages.hpp"
 
 namespace quelvandor {
 namespace {
@@ -62,6 +63,23 @@ TEST(SizeMessage, FitsEveryWindowWithWholeWords) {
                     EXPECT_TRUE(words.count(word))
                         << name << ": '" << word << "' in '" << line << "'";
                 }
+            }
+        }
+    }
+}
+
+TEST(SizeMessage, InSpanishItShortensAndWrapsAlike) {
+    const testing::SpanishMessages spanish;
+    EXPECT_EQ(size_message_lines(79, 25),
+              (Lines{"Agrande la ventana al menos a 80 x 25.", "Esta mide 79 x 25."}));
+    EXPECT_EQ(size_message_lines(30, 1), (Lines{"Al menos 80 x 25."}));
+    for (int columns = 1; columns < 80; ++columns) {
+        for (int rows = 1; rows <= 25; ++rows) {
+            const Lines lines = size_message_lines(columns, rows);
+            EXPECT_LE(lines.size(), static_cast<std::size_t>(rows)) << columns << " x " << rows;
+            for (const std::string& line : lines) {
+                EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
+                for (const char c : line) EXPECT_TRUE(c >= ' ' && c <= '~') << line;
             }
         }
     }
