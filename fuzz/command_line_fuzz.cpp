@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Request& request = std::get<Request>(read);
     if (std::holds_alternative<DayRequest>(request) || std::holds_alternative<HoursRequest>(request)) {
-        check(printable_text(carry_out(request, context)), "the output carries no control byte");
+        check(printable_text(carry_out(request, context).out), "the output carries no control byte");
     }
     return 0;
 }

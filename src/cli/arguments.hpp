@@ -30,7 +30,8 @@ struct RuleChoice {
 
 RuleChoice standard_rule();
 
-// sahagun, duran or vaillant in any case, or a custom new year's day as MM-DD of a common year.
+// sahagun, duran or vaillant in any case, or a custom new year's day as MM-DD of a common year;
+// the new year's day of a named rule (02-02, 03-01, 02-12) is that rule.
 RuleChoice parse_rule(std::string_view text);
 
 // HH:MM on a 24-hour clock, as minutes after midnight within [first, last]; a refusal names

@@ -30,13 +30,13 @@ GregorianDate supported_today(const CommandContext& context) {
 }
 
 RuleChoice rule_of(const TypedArguments& typed) {
-    return typed.rule.empty() ? standard_rule() : parse_rule(typed.rule);
+    return !typed.rule ? standard_rule() : parse_rule(*typed.rule);
 }
 
 std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 
 DayRequest read_day(const TypedArguments& typed, const CommandContext& context) {
-    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
     return {date, rule_of(typed), typed.json};
 }
 
@@ -46,9 +46,9 @@ std::string print(const DayRequest& request, const CommandContext& context) {
 }
 
 MonthRequest read_month(const TypedArguments& typed, const CommandContext& context) {
-    const YearMonth month = typed.month.empty()
+    const YearMonth month = !typed.month
                                 ? YearMonth{supported_today(context).year, context.today.month}
-                                : parse_year_month(typed.month);
+                                : parse_year_month(*typed.month);
     return {month, rule_of(typed), typed.json};
 }
 
@@ -68,12 +68,12 @@ std::string print(const MonthRequest& request, const CommandContext& context) {
 // The fields of a search as typed, checked against each other.
 DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
     DayQuery query;
-    if (!typed.same_as.empty()) {
-        if (!typed.number.empty() || !typed.sign.empty()) {
+    if (typed.same_as) {
+        if (typed.number || typed.sign) {
             throw UsageError("--same-as gives the number and sign; it cannot go with --number or "
                              "--sign");
         }
-        const GregorianDate date = parse_date(typed.same_as, "--same-as date");
+        const GregorianDate date = parse_date(*typed.same_as, "--same-as date");
         const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
         if (day.solar_day == uncounted_solar_day) {
             throw UsageError("--same-as " + iso_date(date) +
@@ -82,12 +82,12 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
         query.number = DayNumber{day.number};
         query.sign = DaySign{day.sign};
     }
-    if (!typed.number.empty()) query.number = parse_day_number(typed.number);
-    if (!typed.sign.empty()) query.sign = parse_day_sign(typed.sign);
-    if (!typed.solar_month.empty()) query.month = parse_solar_month(typed.solar_month);
-    if (!typed.month_day.empty()) {
+    if (typed.number) query.number = parse_day_number(*typed.number);
+    if (typed.sign) query.sign = parse_day_sign(*typed.sign);
+    if (typed.solar_month) query.month = parse_solar_month(*typed.solar_month);
+    if (typed.month_day) {
         const bool nemontemi_month = query.month && *query.month == nemontemi;
-        query.month_day = parse_whole_number(typed.month_day,
+        query.month_day = parse_whole_number(*typed.month_day,
                                              nemontemi_month ? "--month-day of the Nemontemi"
                                                              : "--month-day",
                                              1, nemontemi_month ? 5 : 20);
@@ -129,15 +129,15 @@ FindRequest read_find(const TypedArguments& typed, const CommandContext& context
     const RuleChoice rule = rule_of(typed);
     const DayQuery query = query_of(typed, rule.offset);
     const GregorianDate from =
-        typed.from.empty() ? supported_today(context) : parse_date(typed.from, "--from");
+        !typed.from ? supported_today(context) : parse_date(*typed.from, "--from");
     const int count =
-        typed.count.empty() ? 1 : parse_whole_number(typed.count, "--count", 1, 58440);
+        !typed.count ? 1 : parse_whole_number(*typed.count, "--count", 1, 58440);
     const SearchDirection direction =
         typed.previous ? SearchDirection::backward : SearchDirection::forward;
     return {query, from, direction, count, rule, typed.json};
 }
 
-std::string print(const FindRequest& request, const CommandContext&) {
+Printed print(const FindRequest& request, const CommandContext&) {
     const RuleChoice& rule = request.rule;
     const DayQuery& query = request.query;
     const GregorianDate from = request.from;
@@ -147,46 +147,56 @@ std::string print(const FindRequest& request, const CommandContext&) {
 
     const std::string under = " under the " + rule.name + " rule";
     const std::string what = describe(query);
+    const std::string range_end =
+        previous ? "the dates begin with 1940-01-01" : "the dates end with 2099-12-31";
     if (found.empty()) {
         if (!occurs_in_supported_range(query, rule.offset)) {
             throw NothingFound{"no day from 1940 to 2099 is " + what + under};
         }
         throw NothingFound{"no day " + std::string(previous ? "before " : "after ") +
-                           iso_date(from) + " is " + what + under + ": the dates " +
-                           (previous ? "begin with 1940-01-01" : "end with 2099-12-31")};
+                           iso_date(from) + " is " + what + under + ": " + range_end};
     }
+    // Fewer than asked: the search reached the end of the supported dates.
+    const bool ran_out = static_cast<int>(found.size()) < request.count;
+    const std::string note = ran_out ? "only " + std::to_string(found.size()) + " of " +
+                                           std::to_string(request.count) + ": " + range_end
+                                     : std::string();
     if (request.json) {
         Json dates = Json::array();
         for (const GregorianDate date : found) dates.push_back(day_json(date, rule));
-        return json_text({{"rule", rule_json(rule)}, {"dates", dates}});
+        return {json_text({{"rule", rule_json(rule)},
+                           {"count", request.count},
+                           {"ran_out", ran_out},
+                           {"dates", dates}}),
+                note};
     }
     std::string text;
     for (const GregorianDate date : found) text += found_line(date, rule.offset);
-    return text;
+    return {text, note};
 }
 
 Request read_hours(const TypedArguments& typed, const CommandContext& context) {
-    if (typed.at.empty()) {
-        if (!typed.date.empty() || !typed.zone.empty()) {
+    if (!typed.at) {
+        if (typed.date || typed.zone) {
             throw UsageError("--date and --tz go with --at LAT,LON");
         }
-        if (typed.sunrise.empty() || typed.sunset.empty()) {
+        if (!typed.sunrise || !typed.sunset) {
             throw UsageError("hours needs --sunrise and --sunset, or --at LAT,LON");
         }
-        return HoursRequest{typed_sun_times(typed.sunrise, typed.sunset, typed.next_sunrise),
+        return HoursRequest{typed_sun_times(*typed.sunrise, *typed.sunset, typed.next_sunrise),
                             typed.json};
     }
-    if (!typed.sunrise.empty() || !typed.sunset.empty() || !typed.next_sunrise.empty()) {
+    if (typed.sunrise || typed.sunset || typed.next_sunrise) {
         throw UsageError("--at works the times out itself; it cannot go with --sunrise, --sunset "
                          "or --next-sunrise");
     }
-    const Coordinates place = parse_place(typed.at);
+    const Coordinates place = parse_place(*typed.at);
     LocalZone zone =
-        typed.zone.empty() ? LocalZone::from_environment() : LocalZone::named(typed.zone);
+        !typed.zone ? LocalZone::from_environment() : LocalZone::named(*typed.zone);
     GregorianDate date = context.today;
-    if (!typed.date.empty()) {
-        date = parse_date(typed.date, "--date");
-    } else if (!typed.zone.empty()) {
+    if (typed.date) {
+        date = parse_date(*typed.date, "--date");
+    } else if (typed.zone) {
         date = zone.today();
     }
     return PlaceHoursRequest{place, date, std::move(zone), typed.json};
@@ -230,9 +240,9 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
                                        const CommandContext& context) {
     const auto this_year = [&context] { return supported_today(context).year; };
     const GregorianDate first =
-        typed.from.empty() ? GregorianDate{this_year(), 1, 1} : parse_date(typed.from, "--from");
+        !typed.from ? GregorianDate{this_year(), 1, 1} : parse_date(*typed.from, "--from");
     const GregorianDate last =
-        typed.to.empty() ? GregorianDate{this_year(), 12, 31} : parse_date(typed.to, "--to");
+        !typed.to ? GregorianDate{this_year(), 12, 31} : parse_date(*typed.to, "--to");
     if (last < first) {
         throw UsageError("--from " + iso_date(first) + " comes after --to " + iso_date(last) +
                          ": the range runs from --from to --to");
@@ -261,8 +271,8 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
     return read_calendar_file(typed, context);
 }
 
-std::string carry_out(const Request& request, const CommandContext& context) {
-    return std::visit([&context](const auto& r) { return print(r, context); }, request);
+Printed carry_out(const Request& request, const CommandContext& context) {
+    return std::visit([&context](const auto& r) { return Printed{print(r, context)}; }, request);
 }
 
 }  // namespace quelvandor

@@ -68,7 +68,14 @@ struct NothingFound {
 
 Request read_request(const TypedArguments& typed, const CommandContext& context);
 
+// What a request prints on standard output, and a note for standard error when it did less
+// than was asked (a search that ran out of dates before finding them all).
+struct Printed {
+    std::string out;
+    std::string note = {};
+};
+
 // What the request prints; throws NothingFound.
-std::string carry_out(const Request& request, const CommandContext& context);
+Printed carry_out(const Request& request, const CommandContext& context);
 
 }  // namespace quelvandor

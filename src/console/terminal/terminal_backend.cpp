@@ -400,6 +400,9 @@ bool TerminalBackend::input_lost() const noexcept { return state_->input_lost; }
 
 bool adopt_user_locale() {
     std::setlocale(LC_ALL, "");
+    // The characters are the user's, the numbers are not: every number the program reads or
+    // writes has a decimal point, whatever the locale's numbers use.
+    std::setlocale(LC_NUMERIC, "C");
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
