@@ -54,8 +54,9 @@ constexpr std::string_view overview =
     "DATE is YYYY-MM-DD. day, month, find and ics take --rule sahagun (the default,\n"
     "new year's day February 2), duran (March 1), vaillant (February 12) or a\n"
     "new year's day of your own as MM-DD. 'quelvandor SUBCOMMAND --help' tells\n"
-    "more. Refused arguments end with status 2, a search that finds nothing\n"
-    "with 1.\n"
+    "more, as 'quelvandor --help SUBCOMMAND' does. Refused arguments end with\n"
+    "status 2, a search that finds nothing with 1; one that finds fewer dates\n"
+    "than --count lists them with 0 and says so on standard error.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
@@ -196,16 +197,30 @@ struct CommandLine::Parser {
     }
 
     // An option used against its shape, in the program's words: a flag given a value (even
-    // one CLI11 would read as a truth value), an option given twice or without its value.
+    // one CLI11 would read as a truth value), an option given twice or without its value, a
+    // short option other than -h (or a cluster of them). CLI11 would refuse most of these in
+    // its own words; the rest it would read in ways nobody means.
     std::optional<std::string> misuse_of(const std::vector<std::string>& arguments) const {
-        const Command* command = command_named(arguments.front());
-        if (command == nullptr) return std::nullopt;
+        // The subcommand is the first argument that names one: the program itself takes no
+        // value that could hide it.
+        const Command* command = nullptr;
         std::vector<std::string> seen;
-        for (std::size_t i = 1; i < arguments.size(); ++i) {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string& argument = arguments[i];
-            if (argument == "--") break;
+            // No argument of the program begins with '-', so "--" would mark nothing, and
+            // CLI11 would still read some of what follows it as options.
+            if (argument == "--") return "unexpected argument '--'";
+            if (command == nullptr && (command = command_named(argument)) != nullptr) continue;
+            if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' && argument != "-h") {
+                return "unexpected argument " + quoted_printable(argument, 40);
+            }
             const std::size_t equals = argument.find('=');
             const std::string name = argument.substr(0, equals);
+            if (name == "--help" || name == "--version") {
+                if (equals != std::string::npos) return name + " takes no value";
+                continue;
+            }
+            if (command == nullptr) continue;
             const auto shape = std::find_if(command->options.begin(), command->options.end(),
                                             [&name](const OptionShape& o) { return o.name == name; });
             if (shape == command->options.end()) continue;

@@ -89,6 +89,12 @@ const Case cases[] = {
     {{"day", "--json=true"}, "--json takes no value"},
     {{"find", "--sign", "1", "--previous=no"}, "--previous takes no value"},
     {{"find", "--ceremony=1"}, "--ceremony takes no value"},
+    {{"--version=1"}, "--version takes no value"},
+    {{"day", "--help=day"}, "--help takes no value"},
+    {{"day", "-hx"}, "unexpected argument '-hx'"},
+    {{"find", "-n", "1"}, "unexpected argument '-n'"},
+    {{"day", "--", "2024-06-15"}, "unexpected argument '--'"},
+    {{"", "day", "--rule", "a", "--rule", "b"}, "--rule is given more than once"},
 };
 
 TEST(Refusals, EachNamesWhatWasWrongOnOneLine) {
