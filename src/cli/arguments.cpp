@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "calendar/year_start_rules.hpp"
 #include "cli/ascii_text.hpp"
@@ -85,15 +86,26 @@ YearMonth parse_year_month(std::string_view text) {
     return month;
 }
 
-RuleChoice standard_rule() { return {"sahagun", sahagun_year_start.offset}; }
+RuleChoice standard_rule() {
+    return {"sahagun", FixedNewYear{sahagun_year_start.offset}};
+}
+
+std::vector<RuleChoice> named_rules() {
+    std::vector<RuleChoice> rules;
+    for (const NamedYearStart& rule : named_year_starts) {
+        rules.push_back({folded_name(rule.name), FixedNewYear{rule.offset}});
+    }
+    rules.push_back({"caso", CasoCount{}});
+    return rules;
+}
 
 RuleChoice parse_rule(std::string_view text) {
     const std::string name = folded_name(text);
-    for (const NamedYearStart& rule : named_year_starts) {
-        if (name == folded_name(rule.name)) return {name, rule.offset};
+    for (RuleChoice& rule : named_rules()) {
+        if (name == rule.name) return std::move(rule);
     }
     const std::string accepted =
-        "a rule is sahagun, duran, vaillant or a custom new year's day as MM-DD";
+        "a rule is sahagun, duran, vaillant, caso or a custom new year's day as MM-DD";
     if (const auto fields = fields_of<2>(text, {2, 2}, '-')) {
         const int month = (*fields)[0];
         const int day = (*fields)[1];
@@ -105,12 +117,12 @@ RuleChoice parse_rule(std::string_view text) {
         // the same UIDs in a calendar file.
         const int offset = year_start_offset_of({month, day});
         for (const NamedYearStart& rule : named_year_starts) {
-            if (rule.offset == offset) return {folded_name(rule.name), offset};
+            if (rule.offset == offset) return {folded_name(rule.name), FixedNewYear{offset}};
         }
-        return {"custom", offset};
+        return {"custom", FixedNewYear{offset}};
     }
     std::string message = "unknown rule " + quoted(text) + "; " + accepted;
-    if (const auto near = nearest_name(text, {"sahagun", "duran", "vaillant"})) {
+    if (const auto near = nearest_name(text, {"sahagun", "duran", "vaillant", "caso"})) {
         message = "unknown rule " + quoted(text) + "; did you mean '" + *near + "'? (" +
                   accepted + ")";
     }

@@ -51,18 +51,22 @@ constexpr std::string_view overview =
     "  ics [--from DATE] [--to DATE]\n"
     "                      an iCalendar file of the count, a day an event\n"
     "                        quelvandor ics > aztec.ics\n"
+    "  compare [DATE]      one date under every correlation, side by side\n"
+    "                        quelvandor compare 2026-12-24\n"
     "DATE is YYYY-MM-DD. day, month, find and ics take --rule sahagun (the default,\n"
-    "new year's day February 2), duran (March 1), vaillant (February 12) or a\n"
-    "new year's day of your own as MM-DD. 'quelvandor SUBCOMMAND --help' tells\n"
-    "more, as 'quelvandor --help SUBCOMMAND' does. Refused arguments end with\n"
-    "status 2, a search that finds nothing with 1; one that finds fewer dates\n"
-    "than --count lists them with 0 and says so on standard error.\n"
+    "new year's day February 2), duran (March 1), vaillant (February 12), a\n"
+    "new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
+    "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
+    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more, as\n"
+    "'quelvandor --help SUBCOMMAND' does. Refused arguments end with status 2, a\n"
+    "search that finds nothing with 1; one that finds fewer dates than --count\n"
+    "lists them with 0 and says so on standard error.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
 constexpr std::string_view rule_help =
-    "year-start rule: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12) or MM-DD";
+    "correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12), MM-DD or caso";
 
 // What the terminal may be sent, by the locale the output is written in.
 ShownCharacters shown_characters(const CommandContext& context) {
@@ -181,10 +185,18 @@ struct CommandLine::Parser {
                                        "year)");
         ics.app->footer("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics");
 
+        Command& compare = subcommand(
+            "compare", Subcommand::compare,
+            "One date under every correlation: sahagun, duran, vaillant and caso");
+        text_option(compare, "date", t.date,
+                    "YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)");
+        text_option(compare, "--rule", t.rule, "a custom new year's day as MM-DD, shown too");
+        compare.app->footer("Example: quelvandor compare 2026-12-24 --rule 05-01");
+
         for (Command* command : {&day, &month, &find, &ics}) {
             text_option(*command, "--rule", t.rule, std::string(rule_help));
         }
-        for (Command* command : {&day, &month, &find, &hours}) {
+        for (Command* command : {&day, &month, &find, &hours, &compare}) {
             flag(*command, "--json", t.json, "one JSON document instead of text");
         }
     }

@@ -7,7 +7,7 @@
 
 namespace quelvandor {
 
-enum class Subcommand { day, month, find, hours, ics };
+enum class Subcommand { day, month, find, hours, ics, compare };
 
 // The text of an option or argument, or nothing when it was not given: an empty text was
 // given, and is read (and refused) like any other.
