@@ -49,11 +49,16 @@ constexpr std::string_view overview =
     "  ics [--from DATE] [--to DATE]\n"
     "                      an iCalendar file of the count, a day an event\n"
     "                        quelvandor ics > aztec.ics\n"
-    "DATE is YYYY-MM-DD. day, month, find and ics take --rule sahagun (the default,\n"
-    "new year's day February 2), duran (March 1), vaillant (February 12) or a\n"
-    "new year's day of your own as MM-DD. 'quelvandor SUBCOMMAND --help' tells\n"
-    "more. Refused arguments end with status 2, a search that finds nothing\n"
-    "with 1.\n"
+    "  print [YEAR | YYYY-MM] -o FILE [--paper a4|letter]\n"
+    "                      a calendar to print: the year's title page and\n"
+    "                      twelve month pages (.pdf), or one month (.pdf,\n"
+    "                      .svg, .png); -o - writes a PDF to standard output\n"
+    "                        quelvandor print 2025 -o aztec-2025.pdf\n"
+    "DATE is YYYY-MM-DD. day, month, find, ics and print take --rule sahagun\n"
+    "(the default, new year's day February 2), duran (March 1), vaillant\n"
+    "(February 12) or a new year's day of your own as MM-DD. 'quelvandor\n"
+    "SUBCOMMAND --help' tells more. Refused arguments end with status 2, a\n"
+    "search that finds nothing or a file that cannot be written with 1.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
@@ -138,7 +143,20 @@ struct CommandLine::Parser {
                                           "year)");
         ics->footer("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics");
 
-        for (CLI::App* command : {day, month, find, ics}) {
+        CLI::App* print = app.add_subcommand(
+            "print", "A calendar to print: a year's title page and twelve month pages as a PDF, "
+                     "or one month's page as a PDF, SVG or PNG");
+        print->add_option("period", typed_.year_or_month,
+                          "YYYY, the year from 1940 to 2099 (default: this year), or YYYY-MM, one "
+                          "month");
+        print->add_option("-o,--output", typed_.output,
+                          "the file, whose ending chooses the format: .pdf, .svg or .png (a month "
+                          "only); - for a PDF on standard output, when it is not a terminal");
+        print->add_option("--paper", typed_.paper, "a4 (default) or letter, in landscape");
+        print->footer("Example: quelvandor print 2025 -o aztec-2025.pdf\n"
+                      "         quelvandor print 2024-02 --rule duran -o february.png");
+
+        for (CLI::App* command : {day, month, find, ics, print}) {
             command->add_option("--rule", typed_.rule, std::string(rule_help));
         }
         for (CLI::App* command : {day, month, find, hours}) {
@@ -147,7 +165,7 @@ struct CommandLine::Parser {
 
         subcommands = {{day, Subcommand::day},     {month, Subcommand::month},
                        {find, Subcommand::find},   {hours, Subcommand::hours},
-                       {ics, Subcommand::ics}};
+                       {ics, Subcommand::ics},     {print, Subcommand::print}};
     }
 };
 
@@ -199,6 +217,8 @@ CommandOutcome run_command_line(const std::vector<std::string>& arguments,
         return {0, carry_out(std::get<Request>(read), context), {}};
     } catch (const NothingFound& nothing) {
         return {1, {}, refusal_line(nothing.message) + "\n"};
+    } catch (const OutputFailed& failed) {
+        return {1, {}, refusal_line(failed.message) + "\n"};
     } catch (const UsageError& error) {
         return refused(error.what());
     }

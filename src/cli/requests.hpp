@@ -11,6 +11,7 @@
 #include "cli/command_context.hpp"
 #include "cli/day_search.hpp"
 #include "cli/local_time.hpp"
+#include "cli/print_command.hpp"
 #include "cli/typed_arguments.hpp"
 #include "screens/hours/hour_division.hpp"
 
@@ -59,7 +60,7 @@ struct CalendarFileRequest {
 };
 
 using Request = std::variant<DayRequest, MonthRequest, FindRequest, HoursRequest,
-                             PlaceHoursRequest, CalendarFileRequest>;
+                             PlaceHoursRequest, CalendarFileRequest, PrintRequest>;
 
 // Nothing to print: a search that found no date, a place where the sun does not rise or set.
 struct NothingFound {
@@ -68,7 +69,7 @@ struct NothingFound {
 
 Request read_request(const TypedArguments& typed, const CommandContext& context);
 
-// What the request prints; throws NothingFound.
+// What the request prints; throws NothingFound, or OutputFailed for a file not written.
 std::string carry_out(const Request& request, const CommandContext& context);
 
 }  // namespace quelvandor

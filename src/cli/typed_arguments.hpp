@@ -6,7 +6,7 @@
 
 namespace quelvandor {
 
-enum class Subcommand { day, month, find, hours, ics };
+enum class Subcommand { day, month, find, hours, ics, print };
 
 struct TypedArguments {
     Subcommand subcommand = Subcommand::day;
@@ -20,6 +20,8 @@ struct TypedArguments {
     bool previous = false;
     // hours
     std::string sunrise, sunset, next_sunrise, at, zone;
+    // print
+    std::string year_or_month, output, paper;
 };
 
 }  // namespace quelvandor

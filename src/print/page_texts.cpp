@@ -1,0 +1,110 @@
+// The phrases of the printed pages, one literal each.
+#include "print/page_texts.hpp"
+
+#include <array>
+
+#include "calendar/calendar_expects.hpp"
+#include "calendar/name_tables.hpp"
+#include "calendar/year_start_rules.hpp"
+
+namespace quelvandor {
+
+std::string filled(std::string_view phrase, std::initializer_list<std::string_view> values) {
+    std::string text;
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+        // {1}..{9}: a single digit is all the phrases need.
+        if (phrase[i] == '{' && i + 2 < phrase.size() && phrase[i + 2] == '}' &&
+            phrase[i + 1] >= '1' && phrase[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(phrase[i + 1] - '1');
+            if (n < values.size()) text += *(values.begin() + n);
+            i += 2;
+            continue;
+        }
+        text += phrase[i];
+    }
+    return text;
+}
+
+std::string_view gregorian_month_name(int month) {
+    static constexpr std::array<std::string_view, 12> names{
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December"};
+    calendar_expects(1 <= month && month <= 12);
+    return names[static_cast<std::size_t>(month - 1)];
+}
+
+std::string_view weekday_name(int column) {
+    static constexpr std::array<std::string_view, 7> names{
+        "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    calendar_expects(0 <= column && column <= 6);
+    return names[static_cast<std::size_t>(column)];
+}
+
+namespace {
+
+std::string month_and_day(NewYearsDay day) {
+    return filled("{1} {2}", {gregorian_month_name(day.month), std::to_string(day.day)});
+}
+
+}  // namespace
+
+std::string PageTexts::rule_line(std::string_view rule_name, int year_start_offset) {
+    return filled("{1} rule: new year's day on {2}",
+                  {rule_name, month_and_day(new_years_day_of(year_start_offset))});
+}
+
+std::string PageTexts::month_title(int year, int month) {
+    return filled("{1} {2}", {gregorian_month_name(month), std::to_string(year)});
+}
+
+std::string PageTexts::months_running_label() { return "Twenty-day months"; }
+
+std::string PageTexts::full_date(GregorianDate date) {
+    return filled("{1} {2}, {3}", {gregorian_month_name(date.month), std::to_string(date.day),
+                                   std::to_string(date.year)});
+}
+
+std::string PageTexts::solar_month_place(SolarMonth month, int day) {
+    return filled("{1} {2}", {NameTables::solar_month_names[month], std::to_string(day)});
+}
+
+std::string PageTexts::leap_day() { return "leap day"; }
+
+std::string PageTexts::uncounted() { return "uncounted: no number, no sign"; }
+
+std::string PageTexts::ceremony_for(std::string_view deity) {
+    return filled("ceremony for {1}", {deity});
+}
+
+std::string PageTexts::legend() {
+    return "In each day: the Gregorian day; its place in the twenty-day month; the number of "
+           "the 260-day count in digits and in dots, as the codices write it; the sign and its "
+           "meaning. Shaded: the Nemontemi.";
+}
+
+std::string PageTexts::subtitle() { return "The calendar of the Aztecs of Mexico"; }
+
+std::string PageTexts::bearer_line(DayOfCount bearer) {
+    return filled("Year bearer: {1} {2} ({3})",
+                  {std::to_string(bearer.number.value()), NameTables::sign_names[bearer.sign],
+                   NameTables::sign_translations[bearer.sign]});
+}
+
+std::string PageTexts::table_heading_month() { return "Twenty-day month"; }
+std::string PageTexts::table_heading_from() { return "From"; }
+std::string PageTexts::table_heading_to() { return "To"; }
+std::string PageTexts::table_heading_patron() { return "Patron"; }
+
+std::string PageTexts::uncounted_row() { return "Uncounted leap day"; }
+
+std::string PageTexts::title_note() {
+    return "The solar year of 365 days: eighteen twenty-day months and the five Nemontemi. "
+           "Its days carry the 260-day count, a number 1 to 13 and one of twenty signs, both "
+           "advancing each day; a Gregorian leap day is passed over.";
+}
+
+std::string PageTexts::document_title(int year, std::string_view rule_name) {
+    return filled("Aztec calendar {1} ({2} rule)", {std::to_string(year), rule_name});
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,50 @@
+// Every text the printed pages write, apart from the calendar's own names (NameTables). Each
+// is one whole phrase with numbered places {1}, {2} for its values, so that a translation
+// can take a phrase as it stands and put the values where its language wants them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "calendar/gregorian_date.hpp"
+#include "calendar/day_count.hpp"
+
+namespace quelvandor {
+
+// The phrase with {1}, {2}, ... replaced by the values in order.
+std::string filled(std::string_view phrase, std::initializer_list<std::string_view> values);
+
+// Full Gregorian month name, 1..12, and weekday name, 0 Sunday .. 6 Saturday.
+std::string_view gregorian_month_name(int month);
+std::string_view weekday_name(int column);
+
+struct PageTexts {
+    // The rule as the pages name it ("Sahagun", "Custom") and its new year's day.
+    static std::string rule_line(std::string_view rule_name, int year_start_offset);
+    static std::string month_title(int year, int month);
+    static std::string months_running_label();
+    // "February 2, 2024": a date of the title page's table.
+    static std::string full_date(GregorianDate date);
+    // "Toxcatl 7": the day's place in its twenty-day month (or the Nemontemi).
+    static std::string solar_month_place(SolarMonth month, int day);
+    static std::string leap_day();
+    static std::string uncounted();
+    static std::string ceremony_for(std::string_view deity);
+    static std::string legend();
+
+    // The title page.
+    static std::string subtitle();
+    static std::string bearer_line(DayOfCount bearer);
+    static std::string table_heading_month();
+    static std::string table_heading_from();
+    static std::string table_heading_to();
+    static std::string table_heading_patron();
+    static std::string uncounted_row();
+    static std::string title_note();
+
+    // The PDF's title in its document information.
+    static std::string document_title(int year, std::string_view rule_name);
+};
+
+}  // namespace quelvandor
