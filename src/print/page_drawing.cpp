@@ -25,6 +25,12 @@ PangoLayout* layout_of(cairo_t* cr, std::string_view text, const TextStyle& styl
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    // Without kerning: a kerned pair such as "To" overlaps its glyphs, and PDF readers then
+    // split the word when they extract, search or copy the text ("T ocoztontli").
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("kern 0"));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
     return layout;
 }
 

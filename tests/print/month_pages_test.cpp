@@ -1,0 +1,143 @@
+// Every day of the month pages, read back from the PDF with pdftotext, against the tests'
+// std::chrono calendar: its Gregorian day, its place in the twenty-day month, its number and
+// sign, the name of a twenty-day month on the month's first day, and no count on the
+// uncounted day.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "calendar_names.hpp"
+#include "support/pdf_tools.hpp"
+#include "print/printed_calendar.hpp"
+#include "support/chrono_calendar.hpp"
+
+namespace quelvandor {
+namespace {
+
+using namespace quelvandor::testing;
+using test_dates::chrono_place;
+using test_dates::sys_days_of;
+
+int days_in(int year, int month) {
+    const std::chrono::year_month_day_last last{
+        std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+        std::chrono::last};
+    return static_cast<int>(unsigned{last.day()});
+}
+
+// The first line of a day's cell: its day, and its place in its twenty-day month; the day
+// alone for the uncounted day.
+std::string first_line_of(int day, const test_dates::ChronoPlace& place) {
+    if (place.solar_day == 366) return std::to_string(day);
+    const int month = test_dates::twenty_day_month(place.solar_day);
+    return std::to_string(day) + " " + twenty_day_months[static_cast<std::size_t>(month - 1)] +
+           " " + std::to_string(test_dates::day_in_twenty_day_month(place.solar_day));
+}
+
+// Checks one month page's cells in order; the lines of a cell run to the next cell's first.
+void check_month_page(const std::vector<std::string>& lines, int year, int month,
+                      const RuleCase& rule, const std::string& where) {
+    const std::string title = gregorian_months[static_cast<std::size_t>(month - 1)] + " " +
+                              std::to_string(year);
+    ASSERT_FALSE(lines.empty()) << where;
+    EXPECT_EQ(lines[0], title) << where;
+    std::size_t at = 0;
+    const int length = days_in(year, month);
+    for (int day = 1; day <= length; ++day) {
+        const auto place = chrono_place(sys_days_of(year, month, day), rule.offset);
+        const std::string first = first_line_of(day, place);
+        while (at < lines.size() && lines[at] != first) ++at;
+        const std::string cell = where + " day " + std::to_string(day) + " (" + first + ")";
+        ASSERT_LT(at, lines.size()) << cell << ": no such line";
+        std::vector<std::string> cell_lines;
+        const std::string next_first =
+            day < length
+                ? first_line_of(day + 1,
+                                chrono_place(sys_days_of(year, month, day + 1), rule.offset))
+                : "In each day:";
+        const auto opens_next = [&](const std::string& line) {
+            return day < length ? line == next_first : line.rfind(next_first, 0) == 0;
+        };
+        for (++at; at < lines.size() && !opens_next(lines[at]); ++at) {
+            cell_lines.push_back(lines[at]);
+        }
+        ASSERT_FALSE(cell_lines.empty()) << cell;
+        if (place.solar_day == 366) {
+            EXPECT_EQ(cell_lines[0], "leap day") << cell;
+            for (const std::string& line : cell_lines) {
+                for (const std::string& sign : sign_names) {
+                    EXPECT_EQ(line.find(" " + sign), std::string::npos) << cell << ": " << line;
+                }
+            }
+            continue;
+        }
+        const std::string count = std::to_string(place.number) + " " +
+                                  sign_names[static_cast<std::size_t>(place.sign - 1)];
+        EXPECT_EQ(cell_lines[0], count) << cell;
+        if (test_dates::day_in_twenty_day_month(place.solar_day) == 1) {
+            const std::string& name = twenty_day_months[static_cast<std::size_t>(
+                test_dates::twenty_day_month(place.solar_day) - 1)];
+            EXPECT_NE(std::find(cell_lines.begin(), cell_lines.end(), name), cell_lines.end())
+                << cell << ": the first day does not name " << name;
+        }
+    }
+}
+
+struct YearCase {
+    int year;
+    Paper paper;
+};
+
+// Leap years and the years after them, where the uncounted day falls, the first and last
+// years, and a year on Letter paper, whose narrower cells set the texts smaller.
+const YearCase years[] = {{1940, Paper::a4}, {1996, Paper::a4}, {1997, Paper::a4},
+                          {2024, Paper::letter}, {2025, Paper::a4}, {2099, Paper::letter}};
+
+TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderEveryRule) {
+    ScratchFolder folder;
+    for (const RuleCase& rule : rule_cases) {
+        for (const YearCase& y : years) {
+            const PrintJob job{.year = y.year,
+                               .month = std::nullopt,
+                               .rule = {rule.printed, rule.offset},
+                               .paper = y.paper};
+            const std::string pdf = folder.file("year.pdf");
+            write_bytes(pdf, printed_calendar(job));
+            for (int month = 1; month <= 12; ++month) {
+                const std::string where =
+                    rule.argument + " " + std::to_string(y.year) + "-" + std::to_string(month);
+                check_month_page(page_lines(pdf, month + 1), y.year, month, rule, where);
+            }
+        }
+    }
+}
+
+TEST(MonthPages, AMonthAloneIsTheSamePageAsInItsYear) {
+    ScratchFolder folder;
+    const RuleCase& rule = rule_cases[1];
+    const std::string month_pdf = folder.file("month.pdf");
+    const std::string year_pdf = folder.file("year.pdf");
+    write_bytes(month_pdf, printed_calendar({.year = 2024, .month = 2, .rule = {rule.printed, rule.offset}}));
+    write_bytes(year_pdf, printed_calendar({.year = 2024, .month = std::nullopt, .rule = {rule.printed, rule.offset}}));
+    EXPECT_EQ(page_lines(month_pdf, 1), page_lines(year_pdf, 3));
+    check_month_page(page_lines(month_pdf, 1), 2024, 2, rule, "duran 2024-02 alone");
+}
+
+// The heading names the rule with its new year's day, and the twenty-day months the month's
+// counted days fall in.
+TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
+    ScratchFolder folder;
+    const std::string pdf = folder.file("month.pdf");
+    write_bytes(pdf, printed_calendar({.year = 2025, .month = 1, .rule = {"Sahagun", 32}}));
+    const std::vector<std::string> lines = page_lines(pdf, 1);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Sahagun rule: new year's day on February 2");
+    // January 2025: Tititl to the 6th, Izcalli from the 7th, the Nemontemi from the 27th.
+    EXPECT_EQ(lines[3], "Tititl \u00B7 Izcalli \u00B7 Nemontemi");
+}
+
+}  // namespace
+}  // namespace quelvandor
