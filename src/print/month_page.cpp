@@ -1,6 +1,7 @@
 // The month page: a heading, the weekday names and a cell for every day.
 #include "print/month_page.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "calendar/name_tables.hpp"
@@ -121,9 +122,10 @@ constexpr double notes_top = 46.5;
 constexpr double dot_radius = 2.0;
 constexpr double dot_pitch = 4.9;
 
-// The cell's notes, one a line: the twenty-day month that begins on it with its patron, and
-// the deity of its ceremony.
-void draw_notes(cairo_t* cr, const DayCell& cell, double x, double y, double width) {
+// The cell's notes: the twenty-day month that begins on it with its patron, and the deity of
+// its ceremony, which wraps onto a second line where the cell has room.
+void draw_notes(cairo_t* cr, const DayCell& cell, double x, double y, double width,
+                double bottom) {
     const TextStyle month_style{.size = 7.5, .ink = PrintPalette::month_start, .weight = Weight::bold};
     const TextStyle patron_style{.size = 7, .ink = PrintPalette::patron};
     const TextStyle ceremony_style{.size = 7, .ink = PrintPalette::solar_month, .italic = true};
@@ -134,9 +136,11 @@ void draw_notes(cairo_t* cr, const DayCell& cell, double x, double y, double wid
         if (!patron.empty()) y += draw_text(cr, patron, patron_style, {x, y, width});
     }
     if (cell.ceremony != 0) {
+        constexpr double line_height = 8.5;  // of 7-point DejaVu Sans
+        const int lines = std::max(1, static_cast<int>((bottom - y) / line_height));
         draw_text(cr,
                   PageTexts::ceremony_for(NameTables::ceremony_patrons[CeremonyIndex{cell.ceremony}]),
-                  ceremony_style, {x, y, width});
+                  ceremony_style, {x, y, width, lines});
     }
 }
 
@@ -194,7 +198,7 @@ void draw_day(cairo_t* cr, const Grid& grid, const MonthDescription& month, int 
     draw_text(cr, NameTables::sign_translations[cell.count.sign],
               {.size = 8, .ink = PrintPalette::quiet_text, .italic = true},
               {left, y + meaning_top, inner});
-    draw_notes(cr, cell, left, y + notes_top, inner);
+    draw_notes(cr, cell, left, y + notes_top, inner, y + grid.cell_height - 2);
     cairo_restore(cr);
 }
 

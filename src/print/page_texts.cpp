@@ -79,7 +79,8 @@ std::string PageTexts::ceremony_for(std::string_view deity) {
 std::string PageTexts::legend() {
     return "In each day: the Gregorian day; its place in the twenty-day month; the number of "
            "the 260-day count in digits and in dots, as the codices write it; the sign and its "
-           "meaning. Shaded: the Nemontemi.";
+           "meaning. A bar: the first day of a twenty-day month, with its patron. Shaded: the "
+           "Nemontemi.";
 }
 
 std::string PageTexts::subtitle() { return "The calendar of the Aztecs of Mexico"; }
