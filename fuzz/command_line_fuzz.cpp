@@ -2,8 +2,8 @@
 // parser as the program reads them. Any arguments are either a request or an answer in a
 // status the usage documents, with a message for every refusal; nothing printed carries an
 // escape or control byte to the terminal. The requests that print a single day or table are
-// carried out too; searches and calendar files, which work through many days, are left to the
-// tests.
+// carried out too; searches and calendar files, which work through many days, and printed
+// pages, which write files, are left to the tests.
 #include <cstddef>
 #include <cstdint>
 #include <string>
