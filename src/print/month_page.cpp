@@ -41,14 +41,16 @@ void draw_heading(cairo_t* cr, PageSize page, const MonthDescription& month, Pri
 
     std::string running;
     for (const SolarMonth solar : months_running_through(month)) {
-        if (!running.empty()) running += "  \u00B7  ";
+        if (!running.empty()) running += PageTexts::list_separator();
         running += NameTables::solar_month_names[solar];
     }
     draw_text(cr, PageTexts::months_running_label(),
               {.size = 9, .ink = PrintPalette::quiet_text, .align = Align::right},
               {page.width / 2, page_margin + 4, width / 2});
     draw_text(cr, running,
-              {.size = 13, .ink = PrintPalette::solar_month, .weight = Weight::bold,
+              {.size = 13,
+               .ink = PrintPalette::solar_month,
+               .weight = Weight::bold,
                .align = Align::right},
               {page.width / 2, page_margin + 18, width / 2});
 }
@@ -58,7 +60,9 @@ void draw_weekdays(cairo_t* cr, const Grid& grid) {
                    weekday_row_height, PrintPalette::heading_shade);
     for (int column = 0; column < 7; ++column) {
         draw_text(cr, weekday_name(column),
-                  {.size = 9.5, .ink = PrintPalette::grid, .weight = Weight::bold,
+                  {.size = 9.5,
+                   .ink = PrintPalette::grid,
+                   .weight = Weight::bold,
                    .align = Align::centre},
                   {grid.left + column * grid.cell_width, grid.top - weekday_row_height + 3,
                    grid.cell_width});
@@ -124,9 +128,9 @@ constexpr double dot_pitch = 4.9;
 
 // The cell's notes: the twenty-day month that begins on it with its patron, and the deity of
 // its ceremony, which wraps onto a second line where the cell has room.
-void draw_notes(cairo_t* cr, const DayCell& cell, double x, double y, double width,
-                double bottom) {
-    const TextStyle month_style{.size = 7.5, .ink = PrintPalette::month_start, .weight = Weight::bold};
+void draw_notes(cairo_t* cr, const DayCell& cell, double x, double y, double width, double bottom) {
+    const TextStyle month_style{
+        .size = 7.5, .ink = PrintPalette::month_start, .weight = Weight::bold};
     const TextStyle patron_style{.size = 7, .ink = PrintPalette::patron};
     const TextStyle ceremony_style{.size = 7, .ink = PrintPalette::solar_month, .italic = true};
     if (cell.month_start) {
@@ -138,9 +142,9 @@ void draw_notes(cairo_t* cr, const DayCell& cell, double x, double y, double wid
     if (cell.ceremony != 0) {
         constexpr double line_height = 8.5;  // of 7-point DejaVu Sans
         const int lines = std::max(1, static_cast<int>((bottom - y) / line_height));
-        draw_text(cr,
-                  PageTexts::ceremony_for(NameTables::ceremony_patrons[CeremonyIndex{cell.ceremony}]),
-                  ceremony_style, {x, y, width, lines});
+        draw_text(
+            cr, PageTexts::ceremony_for(NameTables::ceremony_patrons[CeremonyIndex{cell.ceremony}]),
+            ceremony_style, {x, y, width, lines});
     }
 }
 
@@ -164,7 +168,8 @@ void draw_day(cairo_t* cr, const Grid& grid, const MonthDescription& month, int 
         fill_rectangle(cr, x, y, 3.5, grid.cell_height, PrintPalette::month_start);
     }
     const std::string day = std::to_string(d);
-    const TextStyle day_style{.size = 18, .ink = PrintPalette::gregorian_day, .weight = Weight::bold};
+    const TextStyle day_style{
+        .size = 18, .ink = PrintPalette::gregorian_day, .weight = Weight::bold};
     draw_text(cr, day, day_style, {left, y + day_top, inner});
     if (cell.uncounted) {
         draw_uncounted_day(cr, x, y, width, grid.cell_height);
@@ -175,7 +180,9 @@ void draw_day(cairo_t* cr, const Grid& grid, const MonthDescription& month, int 
     const double beside_day = left + text_width(cr, day, day_style) + 4;
     const TextStyle place_style =
         cell.month_start
-            ? TextStyle{.size = 7.5, .ink = PrintPalette::month_start, .weight = Weight::bold,
+            ? TextStyle{.size = 7.5,
+                        .ink = PrintPalette::month_start,
+                        .weight = Weight::bold,
                         .align = Align::right}
             : TextStyle{.size = 7.5, .ink = PrintPalette::solar_month, .align = Align::right};
     const std::string solar_place =
@@ -216,8 +223,7 @@ std::vector<SolarMonth> months_running_through(const MonthDescription& month) {
     return running;
 }
 
-void draw_month_page(cairo_t* cr, PageSize page, const MonthDescription& month,
-                     PrintedRule rule) {
+void draw_month_page(cairo_t* cr, PageSize page, const MonthDescription& month, PrintedRule rule) {
     const Grid grid = grid_of(page, month);
     draw_heading(cr, page, month, rule);
     draw_weekdays(cr, grid);

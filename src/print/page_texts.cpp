@@ -59,6 +59,8 @@ std::string PageTexts::month_title(int year, int month) {
 
 std::string PageTexts::months_running_label() { return "Twenty-day months"; }
 
+std::string PageTexts::list_separator() { return "  \u00B7  "; }
+
 std::string PageTexts::full_date(GregorianDate date) {
     return filled("{1} {2}, {3}", {gregorian_month_name(date.month), std::to_string(date.day),
                                    std::to_string(date.year)});

@@ -24,6 +24,8 @@ struct PageTexts {
     static std::string rule_line(std::string_view rule_name, int year_start_offset);
     static std::string month_title(int year, int month);
     static std::string months_running_label();
+    // Between the names of the twenty-day months that run through a month.
+    static std::string list_separator();
     // "February 2, 2024": a date of the title page's table.
     static std::string full_date(GregorianDate date);
     // "Toxcatl 7": the day's place in its twenty-day month (or the Nemontemi).

@@ -77,9 +77,9 @@ TEST(PrintCommand, RefusesBeforeWritingAnything) {
                        arguments[1] + " " + refusal.message);
     }
     ScratchFolder folder;
-    expect_refused(run_command_line({"print", "2024", "-o", folder.file("y.pdf")},
-                                    context_of(false, "soon")),
-                   "SOURCE_DATE_EPOCH 'soon' is not a count of seconds", folder, "epoch");
+    expect_refused(
+        run_command_line({"print", "2024", "-o", folder.file("y.pdf")}, context_of(false, "soon")),
+        "SOURCE_DATE_EPOCH 'soon' is not a count of seconds", folder, "epoch");
 }
 
 TEST(PrintCommand, RefusesToWriteAPdfOnATerminal) {
@@ -129,13 +129,14 @@ TEST(PrintCommand, AFileThatCannotBeWrittenFailsWithNothingLeft) {
         std::string message;
     };
     const Case cases[] = {
-        {folder.file("missing/feb.pdf"), "cannot write '" + folder.file("missing/feb.pdf") +
-                                             "': No such file or directory"},
-        {folder.file("taken.pdf"), "cannot write '" + folder.file("taken.pdf") + "': Is a directory"},
+        {folder.file("missing/feb.pdf"),
+         "cannot write '" + folder.file("missing/feb.pdf") + "': No such file or directory"},
+        {folder.file("taken.pdf"),
+         "cannot write '" + folder.file("taken.pdf") + "': Is a directory"},
     };
     for (const Case& c : cases) {
-        const CommandOutcome outcome = run_command_line({"print", "2024-02", "-o", c.output},
-                                                        context_of());
+        const CommandOutcome outcome =
+            run_command_line({"print", "2024-02", "-o", c.output}, context_of());
         EXPECT_EQ(outcome.status, 1) << c.output;
         EXPECT_TRUE(outcome.out.empty()) << c.output;
         EXPECT_EQ(outcome.err, "quelvandor: " + c.message + "\n");

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,9 @@ using test_dates::chrono_place;
 using test_dates::sys_days_of;
 
 int days_in(int year, int month) {
-    const std::chrono::year_month_day_last last{
-        std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-        std::chrono::last};
+    const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                                std::chrono::month{static_cast<unsigned>(month)} /
+                                                std::chrono::last};
     return static_cast<int>(unsigned{last.day()});
 }
 
@@ -40,8 +43,8 @@ std::string first_line_of(int day, const test_dates::ChronoPlace& place) {
 // Checks one month page's cells in order; the lines of a cell run to the next cell's first.
 void check_month_page(const std::vector<std::string>& lines, int year, int month,
                       const RuleCase& rule, const std::string& where) {
-    const std::string title = gregorian_months[static_cast<std::size_t>(month - 1)] + " " +
-                              std::to_string(year);
+    const std::string title =
+        gregorian_months[static_cast<std::size_t>(month - 1)] + " " + std::to_string(year);
     ASSERT_FALSE(lines.empty()) << where;
     EXPECT_EQ(lines[0], title) << where;
     std::size_t at = 0;
@@ -54,10 +57,9 @@ void check_month_page(const std::vector<std::string>& lines, int year, int month
         ASSERT_LT(at, lines.size()) << cell << ": no such line";
         std::vector<std::string> cell_lines;
         const std::string next_first =
-            day < length
-                ? first_line_of(day + 1,
-                                chrono_place(sys_days_of(year, month, day + 1), rule.offset))
-                : "In each day:";
+            day < length ? first_line_of(day + 1, chrono_place(sys_days_of(year, month, day + 1),
+                                                               rule.offset))
+                         : "In each day:";
         const auto opens_next = [&](const std::string& line) {
             return day < length ? line == next_first : line.rfind(next_first, 0) == 0;
         };
@@ -93,7 +95,7 @@ struct YearCase {
 
 // Leap years and the years after them, where the uncounted day falls, the first and last
 // years, and a year on Letter paper, whose narrower cells set the texts smaller.
-const YearCase years[] = {{1940, Paper::a4}, {1996, Paper::a4}, {1997, Paper::a4},
+const YearCase years[] = {{1940, Paper::a4},     {1996, Paper::a4}, {1997, Paper::a4},
                           {2024, Paper::letter}, {2025, Paper::a4}, {2099, Paper::letter}};
 
 TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderEveryRule) {
@@ -120,8 +122,11 @@ TEST(MonthPages, AMonthAloneIsTheSamePageAsInItsYear) {
     const RuleCase& rule = rule_cases[1];
     const std::string month_pdf = folder.file("month.pdf");
     const std::string year_pdf = folder.file("year.pdf");
-    write_bytes(month_pdf, printed_calendar({.year = 2024, .month = 2, .rule = {rule.printed, rule.offset}}));
-    write_bytes(year_pdf, printed_calendar({.year = 2024, .month = std::nullopt, .rule = {rule.printed, rule.offset}}));
+    write_bytes(month_pdf,
+                printed_calendar({.year = 2024, .month = 2, .rule = {rule.printed, rule.offset}}));
+    write_bytes(year_pdf,
+                printed_calendar(
+                    {.year = 2024, .month = std::nullopt, .rule = {rule.printed, rule.offset}}));
     EXPECT_EQ(page_lines(month_pdf, 1), page_lines(year_pdf, 3));
     check_month_page(page_lines(month_pdf, 1), 2024, 2, rule, "duran 2024-02 alone");
 }
@@ -137,6 +142,82 @@ TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
     EXPECT_EQ(lines[1], "Sahagun rule: new year's day on February 2");
     // January 2025: Tititl to the 6th, Izcalli from the 7th, the Nemontemi from the 27th.
     EXPECT_EQ(lines[3], "Tititl \u00B7 Izcalli \u00B7 Nemontemi");
+}
+
+// A word of the page and its box, as pdftotext -bbox gives them.
+struct PlacedWord {
+    std::string text;
+    double x_min, y_min, x_max, y_max;
+};
+
+std::vector<PlacedWord> placed_words(const std::string& pdf, int page) {
+    const std::string p = std::to_string(page);
+    const std::string xhtml =
+        tool_output("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf + "' -");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
+                          R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<PlacedWord> words;
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
+                         std::stod(m[3].str()), std::stod(m[4].str())});
+    }
+    return words;
+}
+
+// Each Gregorian day stands under the name of its weekday (by std::chrono), the weeks in rows
+// from top to bottom.
+TEST(MonthPages, EachDayStandsUnderItsWeekdayInItsWeeksRow) {
+    ScratchFolder folder;
+    const std::string pdf = folder.file("year.pdf");
+    write_bytes(pdf, printed_calendar({.year = 2026,
+                                       .month = std::nullopt,
+                                       .rule = {"Sahagun", 32},
+                                       .paper = Paper::letter}));
+    const std::array<std::string, 7> weekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
+    for (int month = 1; month <= 12; ++month) {
+        const std::vector<PlacedWord> words = placed_words(pdf, month + 1);
+        std::array<double, 7> centres{};
+        for (const PlacedWord& w : words) {
+            const auto found = std::find(weekdays.begin(), weekdays.end(), w.text);
+            if (found != weekdays.end())
+                centres[static_cast<std::size_t>(found - weekdays.begin())] =
+                    (w.x_min + w.x_max) / 2;
+        }
+        const double column_width = centres[1] - centres[0];
+        ASSERT_GT(column_width, 50) << "month " << month;
+        // The Gregorian days are the tallest words of the grid; each day once.
+        std::vector<PlacedWord> days;
+        for (const PlacedWord& w : words) {
+            if (w.y_max - w.y_min > 18 && w.y_min > 90 &&
+                std::all_of(w.text.begin(), w.text.end(), ::isdigit)) {
+                days.push_back(w);
+            }
+        }
+        ASSERT_EQ(days.size(), static_cast<std::size_t>(days_in(2026, month))) << "month " << month;
+        std::sort(days.begin(), days.end(), [](const PlacedWord& a, const PlacedWord& b) {
+            return std::stoi(a.text) < std::stoi(b.text);
+        });
+        const auto first =
+            std::chrono::weekday{sys_days_of(2026, month, 1)}.c_encoding();  // 0 Sunday
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const int day = static_cast<int>(i) + 1;
+            EXPECT_EQ(days[i].text, std::to_string(day)) << "month " << month;
+            const int weekday =
+                static_cast<int>(std::chrono::weekday{sys_days_of(2026, month, day)}.c_encoding());
+            const double left_edge = centres[0] - column_width / 2;
+            const int column = static_cast<int>((days[i].x_min - left_edge) / column_width);
+            EXPECT_EQ(column, weekday) << "2026-" << month << "-" << day;
+            const int week_row = (static_cast<int>(first) + day - 1) / 7;
+            const double row_height =
+                (days.back().y_min - days.front().y_min) /
+                ((static_cast<int>(first) + static_cast<int>(days.size()) - 1) / 7);
+            EXPECT_NEAR(days[i].y_min, days.front().y_min + week_row * row_height, 1.0)
+                << "2026-" << month << "-" << day;
+        }
+    }
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST(PrintedFiles, AYearIsThirteenPagesOfThePaperAskedWithEveryFontEmbedded) {
 
 std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    for (std::size_t i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
     return value;
 }
 

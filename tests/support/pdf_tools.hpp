@@ -69,7 +69,8 @@ inline std::string tool_output(const std::string& command) {
         return output;
     }
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
     const int status = ::pclose(pipe);
     EXPECT_EQ(status, 0) << command << ":\n" << output;
     return output;
