@@ -37,11 +37,10 @@ constexpr SolarYearTable solar_year_table(int year, int year_start_offset) noexc
     const NewYearsDay start = new_years_day_of(year_start_offset);
     const int leap_year = is_leap_year(year);
     const GregorianDate new_years_day{year, start.month, start.day};
+    // The bearer is the count of new year's day, as the month calendar shows it.
     SolarYearTable table{
         .new_years_day = new_years_day,
-        .bearer = place_of_date(year, day_of_year(start.month, start.day, leap_year),
-                                year_start_offset)
-                      .count,
+        .bearer = describe_month(year, start.month, year_start_offset).day(start.day).count,
         .months = {},
         .has_uncounted_day = false,
         .uncounted_day = {}};
