@@ -11,16 +11,34 @@ namespace quelvandor {
 
 std::string filled(std::string_view phrase, std::initializer_list<std::string_view> values) {
     std::string text;
+    std::size_t next = 0;
     for (std::size_t i = 0; i < phrase.size(); ++i) {
-        // {1}..{9}: a single digit is all the phrases need.
-        if (phrase[i] == '{' && i + 2 < phrase.size() && phrase[i + 2] == '}' &&
-            phrase[i + 1] >= '1' && phrase[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(phrase[i + 1] - '1');
-            if (n < values.size()) text += *(values.begin() + n);
-            i += 2;
+        // [i, j]: "%%", "%s", or "%" digits "$s".
+        std::size_t j = i + 1;
+        if (phrase[i] != '%' || j == phrase.size()) {
+            text += phrase[i];
             continue;
         }
-        text += phrase[i];
+        if (phrase[j] == '%') {
+            text += '%';
+            i = j;
+            continue;
+        }
+        std::size_t position = 0;
+        for (; j < phrase.size() && phrase[j] >= '0' && phrase[j] <= '9'; ++j) {
+            position = position * 10 + static_cast<std::size_t>(phrase[j] - '0');
+        }
+        const bool numbered =
+            position > 0 && j + 1 < phrase.size() && phrase[j] == '$' && phrase[j + 1] == 's';
+        if (numbered) {
+            ++j;
+        } else if (position != 0 || phrase[j] != 's') {
+            text += phrase[i];  // no conversion: the percent sign stands for itself
+            continue;
+        }
+        const std::size_t index = numbered ? position - 1 : next++;
+        if (index < values.size()) text += *(values.begin() + index);
+        i = j;
     }
     return text;
 }
@@ -43,18 +61,18 @@ std::string_view weekday_name(int column) {
 namespace {
 
 std::string month_and_day(NewYearsDay day) {
-    return filled("{1} {2}", {gregorian_month_name(day.month), std::to_string(day.day)});
+    return filled("%1$s %2$s", {gregorian_month_name(day.month), std::to_string(day.day)});
 }
 
 }  // namespace
 
 std::string PageTexts::rule_line(std::string_view rule_name, int year_start_offset) {
-    return filled("{1} rule: new year's day on {2}",
+    return filled("%1$s rule: new year's day on %2$s",
                   {rule_name, month_and_day(new_years_day_of(year_start_offset))});
 }
 
 std::string PageTexts::month_title(int year, int month) {
-    return filled("{1} {2}", {gregorian_month_name(month), std::to_string(year)});
+    return filled("%1$s %2$s", {gregorian_month_name(month), std::to_string(year)});
 }
 
 std::string PageTexts::months_running_label() { return "Twenty-day months"; }
@@ -62,12 +80,12 @@ std::string PageTexts::months_running_label() { return "Twenty-day months"; }
 std::string PageTexts::list_separator() { return "  \u00B7  "; }
 
 std::string PageTexts::full_date(GregorianDate date) {
-    return filled("{1} {2}, {3}", {gregorian_month_name(date.month), std::to_string(date.day),
+    return filled("%1$s %2$s, %3$s", {gregorian_month_name(date.month), std::to_string(date.day),
                                    std::to_string(date.year)});
 }
 
 std::string PageTexts::solar_month_place(SolarMonth month, int day) {
-    return filled("{1} {2}", {NameTables::solar_month_names[month], std::to_string(day)});
+    return filled("%1$s %2$s", {NameTables::solar_month_names[month], std::to_string(day)});
 }
 
 std::string PageTexts::leap_day() { return "leap day"; }
@@ -75,7 +93,7 @@ std::string PageTexts::leap_day() { return "leap day"; }
 std::string PageTexts::uncounted() { return "uncounted: no number, no sign"; }
 
 std::string PageTexts::ceremony_for(std::string_view deity) {
-    return filled("ceremony for {1}", {deity});
+    return filled("ceremony for %s", {deity});
 }
 
 std::string PageTexts::legend() {
@@ -88,7 +106,7 @@ std::string PageTexts::legend() {
 std::string PageTexts::subtitle() { return "The calendar of the Aztecs of Mexico"; }
 
 std::string PageTexts::bearer_line(DayOfCount bearer) {
-    return filled("Year bearer: {1} {2} ({3})",
+    return filled("Year bearer: %1$s %2$s (%3$s)",
                   {std::to_string(bearer.number.value()), NameTables::sign_names[bearer.sign],
                    NameTables::sign_translations[bearer.sign]});
 }
@@ -107,7 +125,7 @@ std::string PageTexts::title_note() {
 }
 
 std::string PageTexts::document_title(int year, std::string_view rule_name) {
-    return filled("Aztec calendar {1} ({2} rule)", {std::to_string(year), rule_name});
+    return filled("Aztec calendar %1$s (%2$s rule)", {std::to_string(year), rule_name});
 }
 
 }  // namespace quelvandor

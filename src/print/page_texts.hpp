@@ -1,6 +1,7 @@
 // Every text the printed pages write, apart from the calendar's own names (NameTables). Each
-// is one whole phrase with numbered places {1}, {2} for its values, so that a translation
-// can take a phrase as it stands and put the values where its language wants them.
+// is one whole phrase with printf's places for its values, "%s" for the next and "%2$s" for
+// the second, so that a message catalogue can take a phrase as it stands and a translation
+// put the values where its language wants them.
 #pragma once
 
 #include <initializer_list>
@@ -12,7 +13,8 @@
 
 namespace quelvandor {
 
-// The phrase with {1}, {2}, ... replaced by the values in order.
+// The phrase with its places filled: "%s" takes the next value, "%2$s" the second; "%%" is a
+// percent sign.
 std::string filled(std::string_view phrase, std::initializer_list<std::string_view> values);
 
 // Full Gregorian month name, 1..12, and weekday name, 0 Sunday .. 6 Saturday.
