@@ -8,6 +8,7 @@
 #include "cli/calendar_file.hpp"
 #include "cli/day_json.hpp"
 #include "cli/day_words.hpp"
+#include "cli/elapsed_hours.hpp"
 #include "cli/hours_command.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/place_argument.hpp"
@@ -23,12 +24,16 @@ namespace {
 
 // Today's date where a command's date is left out; the clock may stand outside the dates the
 // calendar is worked out for.
-GregorianDate supported_today(const CommandContext& context) {
-    if (!is_supported(context.today)) {
-        throw UsageError("today, " + iso_date(context.today) +
+GregorianDate supported_today(GregorianDate today) {
+    if (!is_supported(today)) {
+        throw UsageError("today, " + iso_date(today) +
                          ", is outside the supported dates 1940-01-01 to 2099-12-31: give a date");
     }
-    return context.today;
+    return today;
+}
+
+GregorianDate supported_today(const CommandContext& context) {
+    return supported_today(context.today);
 }
 
 RuleChoice rule_of(const TypedArguments& typed) {
@@ -185,13 +190,11 @@ Request read_hours(const TypedArguments& typed, const CommandContext& context) {
     const Coordinates place = parse_place(typed.at);
     LocalZone zone =
         typed.zone.empty() ? LocalZone::from_environment() : LocalZone::named(typed.zone);
-    GregorianDate date = context.today;
-    if (!typed.date.empty()) {
-        date = parse_date(typed.date, "--date");
-    } else if (!typed.zone.empty()) {
-        date = zone.today();
-    }
-    return PlaceHoursRequest{place, date, std::move(zone), typed.json};
+    const bool zone_given = !typed.zone.empty();
+    const GregorianDate date = !typed.date.empty() ? parse_date(typed.date, "--date")
+                               : zone_given        ? supported_today(zone.today())
+                                                   : supported_today(context);
+    return PlaceHoursRequest{place, date, std::move(zone), zone_given, typed.json};
 }
 
 std::string print(const HoursRequest& request, const CommandContext& context) {
@@ -203,11 +206,24 @@ std::string print(const HoursRequest& request, const CommandContext& context) {
 // The three times of the table for a place, worked out for its local date.
 std::string print(const PlaceHoursRequest& request, const CommandContext& context) {
     const auto worked_out = sun_hours(request.place, request.date, request.zone);
-    if (const auto* none = std::get_if<NoSunHours>(&worked_out)) throw NothingFound{none->message};
+    if (const auto* none = std::get_if<NoSunHours>(&worked_out)) {
+        // The zone of TZ or of the system may well not be the place's.
+        const bool zone_to_give =
+            none->reason == NoSunHoursReason::outside_the_table && !request.zone_given;
+        const std::string_view remedy = zone_to_give ? "; give the place's zone with --tz" : "";
+        throw NothingFound{none->message + std::string(remedy)};
+    }
     const SunHours& sun = std::get<SunHours>(worked_out);
     const SunTimes times = sun_times_of(sun.sunrise, sun.sunset, sun.next_sunrise);
-    const HourTable table = divide_hours(times);
-    if (request.json) return json_text(hour_table_json(times, table));
+    const HourTable table = elapsed_hour_table(sun.at, request.zone);
+    if (request.json) {
+        Json json = {{"date", iso_date(request.date)},
+                     {"zone", request.zone.name()},
+                     {"latitude", request.place.latitude},
+                     {"longitude", request.place.longitude}};
+        json.update(hour_table_json(times, table));
+        return json_text(json);
+    }
     return place_text(request.place) + " on " + iso_date(request.date) + " (" +
            request.zone.name() + "): sunrise " + clock_text(sun.sunrise) + ", sunset " +
            clock_text(sun.sunset) + ", next sunrise " + clock_text(sun.next_sunrise) + "\n\n" +

@@ -49,6 +49,7 @@ struct PlaceHoursRequest {
     Coordinates place;
     GregorianDate date;
     LocalZone zone;
+    bool zone_given;  // with --tz, rather than from TZ or the system
     bool json;
 };
 

@@ -43,6 +43,30 @@ err=$("$binary" day 2024-02-30 2>&1 >/dev/null)
 status=$?
 [ $status -eq 2 ] || fail "a bad date exited $status, not 2"
 
+# hours --at and day agree on today's date under every form TZ takes: a zone, a path, the
+# system's file, a POSIX rule, empty. Each place is in its zone, so the table can be drawn;
+# a second try covers a run that straddles a midnight.
+for case in "Pacific/Kiritimati 1.87,-157.4" "Pacific/Pago_Pago -14.28,-170.7" \
+    ":/usr/share/zoneinfo/Asia/Kathmandu 27.7,85.3" ":/etc/localtime 0,0" \
+    "EST5EDT,M3.2.0,M11.1.0 40.7,-74" "<+0545>-5:45 27.7,85.3" " 0,0"; do
+    tz=${case% *}
+    place=${case##* }
+    for try in 1 2; do
+        day_date=$(TZ=$tz "$binary" day --json | jq -r .date)
+        hours_date=$(TZ=$tz "$binary" hours --at "$place" --json | jq -r .date)
+        [ "$day_date" = "$hours_date" ] && break
+    done
+    [ "$day_date" = "$hours_date" ] && [ -n "$day_date" ] ||
+        fail "TZ='$tz': day says '$day_date', hours --at '$hours_date'"
+done
+for try in 1 2; do
+    day_date=$(TZ=Pacific/Kiritimati "$binary" day --json | jq -r .date)
+    hours_date=$(TZ=Pacific/Pago_Pago "$binary" hours --at 1.87,-157.4 --tz Pacific/Kiritimati \
+        --json | jq -r .date)
+    [ "$day_date" = "$hours_date" ] && break
+done
+[ "$day_date" = "$hours_date" ] || fail "--tz: day says '$day_date', hours --at '$hours_date'"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
