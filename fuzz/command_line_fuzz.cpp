@@ -1,9 +1,9 @@
 // Fuzz target: the command line, as arguments cut from the input at NUL bytes, read by one
 // parser as the program reads them. Any arguments are either a request or an answer in a
 // status the usage documents, with a message for every refusal; nothing printed carries an
-// escape or control byte to the terminal. The requests that print a single day or table are
-// carried out too; searches and calendar files, which work through many days, and printed
-// pages, which write files, are left to the tests.
+// escape or control byte to the terminal. The requests that print a single day, table or
+// comparison are carried out too; searches and calendar files, which work through many days,
+// and printed pages, which write files, are left to the tests.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Request& request = std::get<Request>(read);
-    if (std::holds_alternative<DayRequest>(request) || std::holds_alternative<HoursRequest>(request)) {
+    if (std::holds_alternative<DayRequest>(request) || std::holds_alternative<HoursRequest>(request) ||
+        std::holds_alternative<CompareRequest>(request)) {
         check(printable_text(carry_out(request, context)), "the output carries no control byte");
     }
     return 0;

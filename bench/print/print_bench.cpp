@@ -20,16 +20,18 @@ void print_job(benchmark::State& state, PrintJob job) {
 }
 
 // A leap year, whose pages hold every kind of cell, the uncounted day among them under Duran.
-BENCHMARK_CAPTURE(print_job, year_pdf, PrintJob{.year = 2024, .month = std::nullopt,
-                                                .rule = {"Duran", 59}})
+const PrintedRule duran{"Duran", FixedNewYear{59}};
+
+BENCHMARK_CAPTURE(print_job, year_pdf,
+                  PrintJob{.year = 2024, .month = std::nullopt, .rule = duran})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(print_job, month_pdf, PrintJob{.year = 2024, .month = 2, .rule = {"Duran", 59}})
+BENCHMARK_CAPTURE(print_job, month_pdf, PrintJob{.year = 2024, .month = 2, .rule = duran})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(print_job, month_svg, PrintJob{.year = 2024, .month = 2, .rule = {"Duran", 59},
-                                                 .format = PrintFormat::svg})
+BENCHMARK_CAPTURE(print_job, month_svg,
+                  PrintJob{.year = 2024, .month = 2, .rule = duran, .format = PrintFormat::svg})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(print_job, month_png, PrintJob{.year = 2024, .month = 2, .rule = {"Duran", 59},
-                                                 .format = PrintFormat::png})
+BENCHMARK_CAPTURE(print_job, month_png,
+                  PrintJob{.year = 2024, .month = 2, .rule = duran, .format = PrintFormat::png})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

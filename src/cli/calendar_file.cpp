@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "calendar/solar_year.hpp"
+#include "calendar/day_place.hpp"
 #include "cli/day_words.hpp"
 #include "cli/screen_text.hpp"
 
@@ -45,7 +45,7 @@ std::string uid_of(GregorianDate date, const RuleChoice& rule) {
     uid += rule.name;
     if (rule.name == "custom") {
         uid += '-';
-        uid += new_year_text(rule.offset);
+        uid += new_year_text(fixed_year_start_offset(rule.correlation).value());
     }
     uid += "@quelvandor";
     return uid;
@@ -53,17 +53,17 @@ std::string uid_of(GregorianDate date, const RuleChoice& rule) {
 
 }  // namespace
 
-std::string day_summary(GregorianDate date, int year_start_offset) {
-    const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
-    if (day.solar_day == uncounted_solar_day) return "uncounted leap day";
+std::string day_summary(GregorianDate date, const Correlation& correlation) {
+    const DayPlace day = place_of_day(date, correlation);
+    if (day.uncounted) return "uncounted leap day";
     const DayWords words = day_words(day);
     std::string summary = words.count + ", " + words.solar;
     if (!words.ceremony.empty()) summary += ", " + words.ceremony;
     return summary;
 }
 
-std::string day_description(GregorianDate date, int year_start_offset) {
-    std::istringstream rows(day_text(date, year_start_offset, Glyphs::ascii));
+std::string day_description(GregorianDate date, const Correlation& correlation) {
+    std::istringstream rows(day_text(date, correlation, Glyphs::ascii));
     std::string description;
     std::string row;
     std::getline(rows, row);  // the date, which the event has already
@@ -79,8 +79,8 @@ std::string day_description(GregorianDate date, int year_start_offset) {
 std::vector<DayEvent> day_events(GregorianDate first, GregorianDate last, const RuleChoice& rule) {
     std::vector<DayEvent> events;
     for (GregorianDate date = first; date <= last; date = next_day(date)) {
-        events.push_back({date, uid_of(date, rule), day_summary(date, rule.offset),
-                          day_description(date, rule.offset)});
+        events.push_back({date, uid_of(date, rule), day_summary(date, rule.correlation),
+                          day_description(date, rule.correlation)});
     }
     return events;
 }

@@ -27,10 +27,10 @@ struct CalendarFileHead {
 
 // "3 malinalli, 15 Tecuilhuitontli" (the day of the Nemontemi as "3 Nemontemi"), then
 // ", ceremony of" and the deity on a ceremony day; "uncounted leap day" for the uncounted day.
-std::string day_summary(GregorianDate date, int year_start_offset);
+std::string day_summary(GregorianDate date, const Correlation& correlation);
 
 // The day analysis's lines below the date, each with its blanks closed up.
-std::string day_description(GregorianDate date, int year_start_offset);
+std::string day_description(GregorianDate date, const Correlation& correlation);
 
 // The event of each day from first to last under the rule.
 std::vector<DayEvent> day_events(GregorianDate first, GregorianDate last, const RuleChoice& rule);

@@ -54,17 +54,21 @@ constexpr std::string_view overview =
     "                      twelve month pages (.pdf), or one month (.pdf,\n"
     "                      .svg, .png); -o - writes a PDF to standard output\n"
     "                        quelvandor print 2025 -o aztec-2025.pdf\n"
-    "DATE is YYYY-MM-DD. day, month, find, ics and print take --rule sahagun\n"
-    "(the default, new year's day February 2), duran (March 1), vaillant\n"
-    "(February 12) or a new year's day of your own as MM-DD. 'quelvandor\n"
-    "SUBCOMMAND --help' tells more. Refused arguments end with status 2, a\n"
-    "search that finds nothing or a file that cannot be written with 1.\n"
+    "  compare [DATE]      one date under every correlation, side by side\n"
+    "                        quelvandor compare 2026-12-24\n"
+    "DATE is YYYY-MM-DD. day, month, find, ics and print take --rule sahagun (the\n"
+    "default, new year's day February 2), duran (March 1), vaillant (February 12),\n"
+    "a new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
+    "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
+    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more.\n"
+    "Refused arguments end with status 2, a search that finds nothing or a file\n"
+    "that cannot be written with 1.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
 constexpr std::string_view rule_help =
-    "year-start rule: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12) or MM-DD";
+    "correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12), MM-DD or caso";
 constexpr std::string_view try_help = " (try 'quelvandor --help')";
 
 // A refusal as one line, control bytes shown as '?'.
@@ -156,16 +160,24 @@ struct CommandLine::Parser {
         print->footer("Example: quelvandor print 2025 -o aztec-2025.pdf\n"
                       "         quelvandor print 2024-02 --rule duran -o february.png");
 
+        CLI::App* compare = app.add_subcommand(
+            "compare", "One date under every correlation: sahagun, duran, vaillant and caso");
+        compare->add_option("date", typed_.date,
+                            "YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)");
+        compare->add_option("--rule", typed_.rule, "a custom new year's day as MM-DD, shown too");
+        compare->footer("Example: quelvandor compare 2026-12-24 --rule 05-01");
+
         for (CLI::App* command : {day, month, find, ics, print}) {
             command->add_option("--rule", typed_.rule, std::string(rule_help));
         }
-        for (CLI::App* command : {day, month, find, hours}) {
+        for (CLI::App* command : {day, month, find, hours, compare}) {
             command->add_flag("--json", typed_.json, "one JSON document instead of text");
         }
 
         subcommands = {{day, Subcommand::day},     {month, Subcommand::month},
                        {find, Subcommand::find},   {hours, Subcommand::hours},
-                       {ics, Subcommand::ics},     {print, Subcommand::print}};
+                       {ics, Subcommand::ics},     {print, Subcommand::print},
+                       {compare, Subcommand::compare}};
     }
 };
 

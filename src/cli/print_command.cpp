@@ -94,6 +94,7 @@ std::string document_date_of(const CommandContext& context) {
 }  // namespace
 
 std::string printed_rule_name(const RuleChoice& rule) {
+    if (!fixed_year_start_offset(rule.correlation)) return "Caso";
     for (const NamedYearStart& named : named_year_starts) {
         if (folded_name(named.name) == rule.name) return std::string(named.name);
     }
@@ -124,7 +125,7 @@ std::string carry_out_print(const PrintRequest& request, const CommandContext& c
     const std::string rule_name = printed_rule_name(request.rule);
     PrintJob job{.year = request.year,
                  .month = request.month,
-                 .rule = {rule_name, request.rule.offset},
+                 .rule = {rule_name, request.rule.correlation},
                  .paper = request.paper,
                  .format = request.format,
                  .document_date = request.document_date,

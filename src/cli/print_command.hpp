@@ -28,7 +28,7 @@ PrintRequest read_print(const TypedArguments& typed, const CommandContext& conte
 // The bytes for standard output, or nothing once the file is written; throws OutputFailed.
 std::string carry_out_print(const PrintRequest& request, const CommandContext& context);
 
-// The name a rule is printed under: the correlation's own ("Sahagun"), or "Custom".
+// The name a rule is printed under: the correlation's own ("Sahagun", "Caso"), or "Custom".
 std::string printed_rule_name(const RuleChoice& rule);
 
 }  // namespace quelvandor

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
-#include "calendar/solar_year.hpp"
+#include "calendar/day_place.hpp"
 #include "cli/calendar_file.hpp"
+#include "cli/comparison.hpp"
 #include "cli/day_json.hpp"
 #include "cli/day_words.hpp"
 #include "cli/elapsed_hours.hpp"
@@ -16,6 +18,7 @@
 #include "cli/screen_text.hpp"
 #include "cli/source_date.hpp"
 #include "cli/sun_hours.hpp"
+#include "cli/text_columns.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
 
@@ -49,7 +52,7 @@ DayRequest read_day(const TypedArguments& typed, const CommandContext& context) 
 
 std::string print(const DayRequest& request, const CommandContext& context) {
     if (request.json) return json_text(day_json(request.date, request.rule));
-    return day_text(request.date, request.rule.offset, context.glyphs);
+    return day_text(request.date, request.rule.correlation, context.glyphs);
 }
 
 MonthRequest read_month(const TypedArguments& typed, const CommandContext& context) {
@@ -62,7 +65,7 @@ MonthRequest read_month(const TypedArguments& typed, const CommandContext& conte
 std::string print(const MonthRequest& request, const CommandContext& context) {
     const YearMonth month = request.month;
     const RuleChoice& rule = request.rule;
-    if (!request.json) return month_text(month, rule.offset, context.glyphs);
+    if (!request.json) return month_text(month, rule.correlation, context.glyphs);
     Json days = Json::array();
     const int length = days_in_month(month.month, is_leap_year(month.year));
     for (int day = 1; day <= length; ++day) {
@@ -73,7 +76,7 @@ std::string print(const MonthRequest& request, const CommandContext& context) {
 }
 
 // The fields of a search as typed, checked against each other.
-DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
+DayQuery query_of(const TypedArguments& typed, const Correlation& correlation) {
     DayQuery query;
     if (!typed.same_as.empty()) {
         if (!typed.number.empty() || !typed.sign.empty()) {
@@ -81,13 +84,13 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
                              "--sign");
         }
         const GregorianDate date = parse_date(typed.same_as, "--same-as date");
-        const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
-        if (day.solar_day == uncounted_solar_day) {
+        const DayPlace day = place_of_day(date, correlation);
+        if (day.uncounted) {
             throw UsageError("--same-as " + iso_date(date) +
                              " is the uncounted leap day under this rule: it has no number or sign");
         }
-        query.number = DayNumber{day.number};
-        query.sign = DaySign{day.sign};
+        query.number = day.count.number;
+        query.sign = day.count.sign;
     }
     if (!typed.number.empty()) query.number = parse_day_number(typed.number);
     if (!typed.sign.empty()) query.sign = parse_day_sign(typed.sign);
@@ -109,32 +112,23 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
 
 // A found date as a line: the date, the count, the day of the twenty-day month and the
 // ceremony, in columns.
-std::string found_line(GregorianDate date, int year_start_offset) {
+std::string found_line(GregorianDate date, const Correlation& correlation) {
     // Where each column begins: the count after the date, the day of the twenty-day month after
     // the longest count, the ceremony after the longest month's name.
     constexpr std::size_t count_column = 12;
     constexpr std::size_t solar_column = count_column + 18;
     constexpr std::size_t ceremony_column = solar_column + 22;
-    const DayWords words =
-        day_words(converted_date(date.year, date.month, date.day, year_start_offset));
-    const auto pad_to = [](std::string& line, std::size_t column) {
-        line.resize(std::max(line.size() + 1, column), ' ');
-    };
-    std::string line = iso_date(date);
-    pad_to(line, count_column);
-    line += words.count;
-    pad_to(line, solar_column);
-    line += words.solar;
-    if (!words.ceremony.empty()) {
-        pad_to(line, ceremony_column);
-        line += words.ceremony;
-    }
-    return line + "\n";
+    const DayWords words = day_words(place_of_day(date, correlation));
+    return in_columns({{0, iso_date(date)},
+                       {count_column, words.count},
+                       {solar_column, words.solar},
+                       {ceremony_column, words.ceremony}}) +
+           "\n";
 }
 
 FindRequest read_find(const TypedArguments& typed, const CommandContext& context) {
     const RuleChoice rule = rule_of(typed);
-    const DayQuery query = query_of(typed, rule.offset);
+    const DayQuery query = query_of(typed, rule.correlation);
     const GregorianDate from =
         typed.from.empty() ? supported_today(context) : parse_date(typed.from, "--from");
     const int count =
@@ -150,12 +144,12 @@ std::string print(const FindRequest& request, const CommandContext&) {
     const GregorianDate from = request.from;
     const bool previous = request.direction == SearchDirection::backward;
     const std::vector<GregorianDate> found =
-        find_days(query, rule.offset, from, request.direction, request.count);
+        find_days(query, rule.correlation, from, request.direction, request.count);
 
     const std::string under = " under the " + rule.name + " rule";
     const std::string what = describe(query);
     if (found.empty()) {
-        if (!occurs_in_supported_range(query, rule.offset)) {
+        if (!occurs_in_supported_range(query, rule.correlation)) {
             throw NothingFound{"no day from 1940 to 2099 is " + what + under};
         }
         throw NothingFound{"no day " + std::string(previous ? "before " : "after ") +
@@ -168,7 +162,7 @@ std::string print(const FindRequest& request, const CommandContext&) {
         return json_text({{"rule", rule_json(rule)}, {"dates", dates}});
     }
     std::string text;
-    for (const GregorianDate date : found) text += found_line(date, rule.offset);
+    for (const GregorianDate date : found) text += found_line(date, rule.correlation);
     return text;
 }
 
@@ -249,14 +243,33 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
 
 std::string print(const CalendarFileRequest& request, const CommandContext& context) {
     const RuleChoice& rule = request.rule;
-    const std::string name = "Aztec count (" + rule.name + ", new year " +
-                             new_year_text(rule.offset) + ")";
+    const auto offset = fixed_year_start_offset(rule.correlation);
+    const std::string name = "Aztec count (" + rule.name +
+                             (offset ? ", new year " + new_year_text(*offset) : "") + ")";
     return calendar_file({name, context.version, request.stamp},
                          day_events(request.first, request.last, rule));
 }
 
 std::string print(const PrintRequest& request, const CommandContext& context) {
     return carry_out_print(request, context);
+}
+
+CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
+    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    std::optional<RuleChoice> custom;
+    if (!typed.rule.empty()) {
+        custom = parse_rule(typed.rule);
+        if (custom->name != "custom") {
+            throw UsageError("compare shows " + custom->name +
+                             " already; --rule adds a custom new year's day as MM-DD");
+        }
+    }
+    return {date, compared_rules(custom), typed.json};
+}
+
+std::string print(const CompareRequest& request, const CommandContext&) {
+    if (request.json) return json_text(comparison_json(request.date, request.rules));
+    return comparison_text(request.date, request.rules);
 }
 
 }  // namespace
@@ -267,6 +280,7 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
         case Subcommand::month: return read_month(typed, context);
         case Subcommand::find: return read_find(typed, context);
         case Subcommand::hours: return read_hours(typed, context);
+        case Subcommand::compare: return read_compare(typed, context);
         case Subcommand::ics: break;
         case Subcommand::print: return read_print(typed, context);
     }

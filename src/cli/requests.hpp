@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "calendar/sun_events.hpp"
 #include "cli/arguments.hpp"
@@ -60,8 +61,16 @@ struct CalendarFileRequest {
     std::time_t stamp;
 };
 
+// A date under every named correlation and a custom one.
+struct CompareRequest {
+    GregorianDate date;
+    std::vector<RuleChoice> rules;
+    bool json;
+};
+
 using Request = std::variant<DayRequest, MonthRequest, FindRequest, HoursRequest,
-                             PlaceHoursRequest, CalendarFileRequest, PrintRequest>;
+                             PlaceHoursRequest, CalendarFileRequest, PrintRequest,
+                             CompareRequest>;
 
 // Nothing to print: a search that found no date, a place where the sun does not rise or set.
 struct NothingFound {

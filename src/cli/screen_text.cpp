@@ -1,7 +1,6 @@
 // Drawing a screen into a model of its own and reading its rows back.
 #include "cli/screen_text.hpp"
 
-#include "calendar/solar_year.hpp"
 #include "console/backend.hpp"
 #include "console/console.hpp"
 #include "screens/day/day_report.hpp"
@@ -41,20 +40,15 @@ std::string rows_text(const ScreenModel& screen, int first, int last, Glyphs gly
 
 }  // namespace
 
-std::string day_text(GregorianDate date, int year_start_offset, Glyphs glyphs) {
+std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs) {
     Offscreen offscreen;
-    const CalendarState state = converted_date(date.year, date.month, date.day, year_start_offset);
-    write_day_analysis(offscreen.console, state);
+    write_day_analysis(offscreen.console, date, place_of_day(date, correlation));
     return rows_text(offscreen.console.screen(), 1, 13, glyphs);
 }
 
-std::string month_text(YearMonth month, int year_start_offset, Glyphs glyphs) {
+std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs) {
     Offscreen offscreen;
-    CalendarState state;
-    state.year = month.year;
-    state.month = month.month;
-    state.year_start_offset = year_start_offset;
-    show_month(offscreen.console, state);
+    draw_month(offscreen.console, month.year, month.month, correlation);
     return rows_text(offscreen.console.screen(), 1, 24, glyphs);
 }
 

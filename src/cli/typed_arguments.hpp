@@ -6,7 +6,7 @@
 
 namespace quelvandor {
 
-enum class Subcommand { day, month, find, hours, ics, print };
+enum class Subcommand { day, month, find, hours, ics, print, compare };
 
 struct TypedArguments {
     Subcommand subcommand = Subcommand::day;

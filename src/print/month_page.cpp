@@ -31,12 +31,13 @@ Grid grid_of(PageSize page, const MonthDescription& month) {
     return {page_margin, top, (page.width - 2 * page_margin) / 7, height / rows, rows};
 }
 
-void draw_heading(cairo_t* cr, PageSize page, const MonthDescription& month, PrintedRule rule) {
+void draw_heading(cairo_t* cr, PageSize page, const MonthDescription& month,
+                  const PrintedRule& rule) {
     const double width = page.width - 2 * page_margin;
     draw_text(cr, PageTexts::month_title(month.year, month.month),
               {.size = 26, .ink = PrintPalette::title, .weight = Weight::bold},
               {page_margin, page_margin - 4, width / 2});
-    draw_text(cr, PageTexts::rule_line(rule.name, rule.offset),
+    draw_text(cr, PageTexts::rule_line(rule.name, rule.correlation),
               {.size = 11, .ink = PrintPalette::text}, {page_margin, page_margin + 32, width / 2});
 
     std::string running;
@@ -223,7 +224,8 @@ std::vector<SolarMonth> months_running_through(const MonthDescription& month) {
     return running;
 }
 
-void draw_month_page(cairo_t* cr, PageSize page, const MonthDescription& month, PrintedRule rule) {
+void draw_month_page(cairo_t* cr, PageSize page, const MonthDescription& month,
+                     const PrintedRule& rule) {
     const Grid grid = grid_of(page, month);
     draw_heading(cr, page, month, rule);
     draw_weekdays(cr, grid);

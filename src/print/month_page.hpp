@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/day_count.hpp"
+#include "calendar/day_place.hpp"
 #include "print/paper.hpp"
 #include "screens/month/month_description.hpp"
 
@@ -15,8 +16,8 @@ namespace quelvandor {
 
 // The rule the pages are worked out under, as they name it.
 struct PrintedRule {
-    std::string_view name;  // "Sahagun", "Custom"
-    int offset;             // 0..364
+    std::string_view name;  // "Sahagun", "Custom", "Caso"
+    Correlation correlation;
 };
 
 // The twenty-day months (and the Nemontemi) that the counted days of the month fall in, in
@@ -24,6 +25,6 @@ struct PrintedRule {
 std::vector<SolarMonth> months_running_through(const MonthDescription& month);
 
 void draw_month_page(cairo_t* cr, PageSize page, const MonthDescription& month,
-                     PrintedRule rule);
+                     const PrintedRule& rule);
 
 }  // namespace quelvandor

@@ -66,9 +66,11 @@ std::string month_and_day(NewYearsDay day) {
 
 }  // namespace
 
-std::string PageTexts::rule_line(std::string_view rule_name, int year_start_offset) {
+std::string PageTexts::rule_line(std::string_view rule_name, const Correlation& correlation) {
+    const auto offset = fixed_year_start_offset(correlation);
+    if (!offset) return "Caso's correlation: a count unbroken by leap days";
     return filled("%1$s rule: new year's day on %2$s",
-                  {rule_name, month_and_day(new_years_day_of(year_start_offset))});
+                  {rule_name, month_and_day(new_years_day_of(*offset))});
 }
 
 std::string PageTexts::month_title(int year, int month) {
@@ -111,6 +113,17 @@ std::string PageTexts::bearer_line(DayOfCount bearer) {
                    NameTables::sign_translations[bearer.sign]});
 }
 
+std::string PageTexts::vague_year_start(GregorianDate first_izcalli) {
+    return filled("The vague year from 1 Izcalli, %s:", {full_date(first_izcalli)});
+}
+
+std::string PageTexts::year_before(DayOfCount bearer, GregorianDate tititl_ends) {
+    return filled("Until %1$s, the year %2$s %3$s (%4$s); the five Nemontemi that follow belong "
+                  "to no year.",
+                  {full_date(tititl_ends), std::to_string(bearer.number.value()),
+                   NameTables::sign_names[bearer.sign], NameTables::sign_translations[bearer.sign]});
+}
+
 std::string PageTexts::table_heading_month() { return "Twenty-day month"; }
 std::string PageTexts::table_heading_from() { return "From"; }
 std::string PageTexts::table_heading_to() { return "To"; }
@@ -118,13 +131,23 @@ std::string PageTexts::table_heading_patron() { return "Patron"; }
 
 std::string PageTexts::uncounted_row() { return "Uncounted leap day"; }
 
-std::string PageTexts::title_note() {
+std::string PageTexts::title_note(const Correlation& correlation) {
+    if (!fixed_year_start_offset(correlation)) {
+        return "The vague year of 365 days, every year: eighteen twenty-day months from Izcalli "
+               "to Tititl and the five Nemontemi, so that it begins a day earlier every four "
+               "years. Its days carry the 260-day count, a number 1 to 13 and one of twenty "
+               "signs, both advancing each day, leap days included.";
+    }
     return "The solar year of 365 days: eighteen twenty-day months and the five Nemontemi. "
            "Its days carry the 260-day count, a number 1 to 13 and one of twenty signs, both "
            "advancing each day; a Gregorian leap day is passed over.";
 }
 
-std::string PageTexts::document_title(int year, std::string_view rule_name) {
+std::string PageTexts::document_title(int year, std::string_view rule_name,
+                                      const Correlation& correlation) {
+    if (!fixed_year_start_offset(correlation)) {
+        return filled("Aztec calendar %s (Caso's correlation)", {std::to_string(year)});
+    }
     return filled("Aztec calendar %1$s (%2$s rule)", {std::to_string(year), rule_name});
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/gregorian_date.hpp"
 #include "calendar/day_count.hpp"
+#include "calendar/day_place.hpp"
+#include "calendar/gregorian_date.hpp"
 
 namespace quelvandor {
 
@@ -22,8 +23,9 @@ std::string_view gregorian_month_name(int month);
 std::string_view weekday_name(int column);
 
 struct PageTexts {
-    // The rule as the pages name it ("Sahagun", "Custom") and its new year's day.
-    static std::string rule_line(std::string_view rule_name, int year_start_offset);
+    // The rule as the pages name it ("Sahagun", "Custom") and its new year's day; Caso's
+    // correlation, which has none, by what it does instead.
+    static std::string rule_line(std::string_view rule_name, const Correlation& correlation);
     static std::string month_title(int year, int month);
     static std::string months_running_label();
     // Between the names of the twenty-day months that run through a month.
@@ -40,15 +42,20 @@ struct PageTexts {
     // The title page.
     static std::string subtitle();
     static std::string bearer_line(DayOfCount bearer);
+    // Caso's vague year: the day it begins, and the year the Gregorian year opens in, which
+    // ends with the last day of its Tititl, before the Nemontemi.
+    static std::string vague_year_start(GregorianDate first_izcalli);
+    static std::string year_before(DayOfCount bearer, GregorianDate tititl_ends);
     static std::string table_heading_month();
     static std::string table_heading_from();
     static std::string table_heading_to();
     static std::string table_heading_patron();
     static std::string uncounted_row();
-    static std::string title_note();
+    static std::string title_note(const Correlation& correlation);
 
     // The PDF's title in its document information.
-    static std::string document_title(int year, std::string_view rule_name);
+    static std::string document_title(int year, std::string_view rule_name,
+                                      const Correlation& correlation);
 };
 
 }  // namespace quelvandor

@@ -51,7 +51,7 @@ Surface vector_surface(const PrintJob& job, PageSize page, std::string& bytes) {
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE,
                                    job.document_date.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                   PageTexts::document_title(job.year, job.rule.name).c_str());
+                                   PageTexts::document_title(job.year, job.rule.name, job.rule.correlation).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
                                    job.creator.c_str());
     return surface;
@@ -59,7 +59,7 @@ Surface vector_surface(const PrintJob& job, PageSize page, std::string& bytes) {
 
 void draw_pages(cairo_t* cr, const PrintJob& job, PageSize page) {
     const auto month_page = [&](int month) {
-        draw_month_page(cr, page, describe_month(job.year, month, job.rule.offset), job.rule);
+        draw_month_page(cr, page, describe_month(job.year, month, job.rule.correlation), job.rule);
         cairo_show_page(cr);
     };
     if (job.month) {

@@ -15,7 +15,7 @@ namespace {
 constexpr double facts_width = 220;
 constexpr double column_gap = 24;
 
-void draw_facts(cairo_t* cr, PageSize page, int year, PrintedRule rule,
+void draw_facts(cairo_t* cr, PageSize page, int year, const PrintedRule& rule,
                 const SolarYearTable& table) {
     const double x = page_margin;
     double y = page_margin + 10;
@@ -26,16 +26,27 @@ void draw_facts(cairo_t* cr, PageSize page, int year, PrintedRule rule,
                    {.size = 15, .ink = PrintPalette::grid, .weight = Weight::bold},
                    {x, y, facts_width, 2});
     y += 24;
-    y += draw_text(cr, PageTexts::rule_line(rule.name, rule.offset),
+    y += draw_text(cr, PageTexts::rule_line(rule.name, rule.correlation),
                    {.size = 11.5, .ink = PrintPalette::text}, {x, y, facts_width, 2});
     y += 6;
+    if (table.year_before) {
+        y += draw_text(cr, PageTexts::vague_year_start(table.first_day),
+                       {.size = 11.5, .ink = PrintPalette::text}, {x, y, facts_width, 2});
+    }
     y += draw_text(cr, PageTexts::bearer_line(table.bearer),
                    {.size = 11.5, .ink = PrintPalette::count, .weight = Weight::bold},
                    {x, y, facts_width, 2});
     y += 10;
     draw_number_dots(cr, table.bearer.number.value(), x + 6, y, 4.2, 12, PrintPalette::count);
     y += 22;
-    draw_text(cr, PageTexts::title_note(), {.size = 9, .ink = PrintPalette::quiet_text},
+    if (table.year_before) {
+        y += draw_text(cr,
+                       PageTexts::year_before(table.year_before->bearer,
+                                              table.year_before->last_day_of_tititl),
+                       {.size = 10, .ink = PrintPalette::text}, {x, y, facts_width, 4});
+    }
+    draw_text(cr, PageTexts::title_note(rule.correlation),
+              {.size = 9, .ink = PrintPalette::quiet_text},
               {x, std::max(y, page.height - page_margin - 90), facts_width, 8});
 }
 
@@ -84,17 +95,17 @@ void draw_month_table(cairo_t* cr, PageSize page, const SolarYearTable& table) {
              PageTexts::table_heading_patron(),
              {.size = 9.5, .ink = PrintPalette::grid, .weight = Weight::bold});
     const TextStyle row_style{.size = 9};
-    for (int m = 1; m <= 19; ++m) {
-        const double y = top + m * row_height;
-        const SolarMonth month{m};
-        if (month == nemontemi) {
+    // Each row numbered by its place in the year shown.
+    for (int r = 1; r <= 19; ++r) {
+        const double y = top + r * row_height;
+        const SolarMonthRow& row = table.months[static_cast<std::size_t>(r - 1)];
+        if (row.month == nemontemi) {
             fill_rectangle(cr, left, y, width, row_height, PrintPalette::nemontemi_shade);
         }
-        const DateSpan& span = table.months[static_cast<std::size_t>(m - 1)];
         draw_row(cr, c, y + text_offset,
-                 std::to_string(m) + "  " + std::string(NameTables::solar_month_names[month]),
-                 PageTexts::full_date(span.first), PageTexts::full_date(span.last),
-                 NameTables::month_patrons[month], row_style);
+                 std::to_string(r) + "  " + std::string(NameTables::solar_month_names[row.month]),
+                 PageTexts::full_date(row.span.first), PageTexts::full_date(row.span.last),
+                 NameTables::month_patrons[row.month], row_style);
     }
     if (table.has_uncounted_day) {
         const double y = top + 20 * row_height;
@@ -117,8 +128,8 @@ void draw_month_table(cairo_t* cr, PageSize page, const SolarYearTable& table) {
 
 }  // namespace
 
-void draw_title_page(cairo_t* cr, PageSize page, int year, PrintedRule rule) {
-    const SolarYearTable table = solar_year_table(year, rule.offset);
+void draw_title_page(cairo_t* cr, PageSize page, int year, const PrintedRule& rule) {
+    const SolarYearTable table = solar_year_table(year, rule.correlation);
     draw_facts(cr, page, year, rule, table);
     draw_month_table(cr, page, table);
 }

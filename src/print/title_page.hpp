@@ -9,6 +9,6 @@
 
 namespace quelvandor {
 
-void draw_title_page(cairo_t* cr, PageSize page, int year, PrintedRule rule);
+void draw_title_page(cairo_t* cr, PageSize page, int year, const PrintedRule& rule);
 
 }  // namespace quelvandor

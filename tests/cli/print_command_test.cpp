@@ -121,6 +121,38 @@ TEST(PrintCommand, WritesTheFileWholeAndReplacesAnOldOne) {
     EXPECT_EQ(permissions, std::filesystem::perms(0644)) << "made for its owner alone";
 }
 
+// --rule takes what the other subcommands take, in any case; the month's heading and the PDF's
+// title name the rule, and Caso's correlation, which has no new year's day, by its name alone.
+TEST(PrintCommand, TakesEveryRuleTheOtherSubcommandsTake) {
+    struct Case {
+        std::string rule;
+        std::string heading;  // the month page's second line
+        std::string title;    // as pdfinfo gives it
+    };
+    const Case cases[] = {
+        {"sahagun", "Sahagun rule: new year's day on February 2",
+         "Aztec calendar 2026 (Sahagun rule)"},
+        {"DURAN", "Duran rule: new year's day on March 1", "Aztec calendar 2026 (Duran rule)"},
+        {"vaillant", "Vaillant rule: new year's day on February 12",
+         "Aztec calendar 2026 (Vaillant rule)"},
+        {"05-01", "Custom rule: new year's day on May 1", "Aztec calendar 2026 (Custom rule)"},
+        {"Caso", "Caso's correlation: a count unbroken by leap days",
+         "Aztec calendar 2026 (Caso's correlation)"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string file = folder.file("october.pdf");
+        const CommandOutcome outcome =
+            run_command_line({"print", "2026-10", "--rule", c.rule, "-o", file}, context_of());
+        ASSERT_EQ(outcome.status, 0) << c.rule << ": " << outcome.err;
+        const std::vector<std::string> lines = testing::page_lines(file, 1);
+        ASSERT_GE(lines.size(), 2u) << c.rule;
+        EXPECT_EQ(lines[1], c.heading) << c.rule;
+        const std::string info = testing::tool_output("pdfinfo '" + file + "'");
+        EXPECT_NE(info.find("Title:           " + c.title + "\n"), std::string::npos) << info;
+    }
+}
+
 TEST(PrintCommand, AFileThatCannotBeWrittenFailsWithNothingLeft) {
     ScratchFolder folder;
     std::filesystem::create_directory(folder.file("taken.pdf"));

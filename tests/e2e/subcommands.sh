@@ -22,6 +22,17 @@ checked=$(jq -r '[.rule.name, .rule.new_year, (.dates | map(.date) | join(",")),
 [ "$checked" = "sahagun 02-02 2024-11-03,2025-07-22 true Quetzalcoatl" ] ||
     fail "find --json read by jq: $checked"
 
+# compare: every correlation in a table within 80 columns, and its JSON read by jq.
+out=$("$binary" compare 2026-12-24 | cat) || fail "compare into a pipe failed"
+[ "$(echo "$out" | grep '^caso ' | tr -s ' ')" = "caso 11 cozcaquahtli 3 Uei Tocoztli 2 acatl" ] ||
+    fail "compare's caso row: $out"
+[ -z "$(echo "$out" | awk 'length($0) > 80')" ] || fail "compare wider than 80 columns: $out"
+checked=$("$binary" compare 2026-09-28 --json |
+    jq -r '[.date, (.correlations | map(.rule.name) | join(",")),
+        (.correlations[3] | .solar_month_name, (.year_bearer == null))] | join(" ")' 2>&1)
+[ "$checked" = "2026-09-28 sahagun,duran,vaillant,caso Nemontemi true" ] ||
+    fail "compare --json read by jq: $checked"
+
 # The month's lines: box drawing in a UTF-8 locale, ASCII in the C locale.
 utf8_locale=$(locale -a 2>/dev/null | grep -i -m1 -E '^(C|en_US)\.utf-?8$')
 if [ -n "$utf8_locale" ]; then

@@ -1,5 +1,5 @@
 // Every day of the month pages, read back from the PDF with pdftotext, against the tests'
-// std::chrono calendar: its Gregorian day, its place in the twenty-day month, its number and
+// std::chrono calendars of a fixed new year and of Caso's correlation: its Gregorian day, its place in the twenty-day month, its number and
 // sign, the name of a twenty-day month on the month's first day, and no count on the
 // uncounted day.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "support/pdf_tools.hpp"
 #include "print/printed_calendar.hpp"
 #include "support/chrono_calendar.hpp"
+#include "support/chrono_caso.hpp"
 
 namespace quelvandor {
 namespace {
@@ -31,18 +33,41 @@ int days_in(int year, int month) {
     return static_cast<int>(unsigned{last.day()});
 }
 
+// A day as its cell should show it, by the tests' own calendars.
+struct ExpectedDay {
+    bool uncounted;
+    int month;      // 1..19 by the fixed year's numbers, 19 the Nemontemi
+    int month_day;  // 1..20
+    int number;
+    int sign;
+};
+
+// The correlation a page is checked against: a fixed new year's day, or Caso's count.
+using Oracle = std::optional<int>;  // the new year's day's offset; none for Caso's
+constexpr Oracle caso_oracle = std::nullopt;
+
+ExpectedDay expected_day(int year, int month, int day, Oracle oracle) {
+    if (!oracle) {
+        const auto place = test_dates::caso_chrono_place(year, month, day);
+        return {false, place.month, place.month_day, place.number, place.sign};
+    }
+    const auto place = chrono_place(sys_days_of(year, month, day), *oracle);
+    return {place.solar_day == 366, test_dates::twenty_day_month(place.solar_day),
+            test_dates::day_in_twenty_day_month(place.solar_day), place.number, place.sign};
+}
+
 // The first line of a day's cell: its day, and its place in its twenty-day month; the day
 // alone for the uncounted day.
-std::string first_line_of(int day, const test_dates::ChronoPlace& place) {
-    if (place.solar_day == 366) return std::to_string(day);
-    const int month = test_dates::twenty_day_month(place.solar_day);
-    return std::to_string(day) + " " + twenty_day_months[static_cast<std::size_t>(month - 1)] +
-           " " + std::to_string(test_dates::day_in_twenty_day_month(place.solar_day));
+std::string first_line_of(int day, const ExpectedDay& expected) {
+    if (expected.uncounted) return std::to_string(day);
+    return std::to_string(day) + " " +
+           twenty_day_months[static_cast<std::size_t>(expected.month - 1)] + " " +
+           std::to_string(expected.month_day);
 }
 
 // Checks one month page's cells in order; the lines of a cell run to the next cell's first.
-void check_month_page(const std::vector<std::string>& lines, int year, int month,
-                      const RuleCase& rule, const std::string& where) {
+void check_month_page(const std::vector<std::string>& lines, int year, int month, Oracle oracle,
+                      const std::string& where) {
     const std::string title =
         gregorian_months[static_cast<std::size_t>(month - 1)] + " " + std::to_string(year);
     ASSERT_FALSE(lines.empty()) << where;
@@ -50,15 +75,14 @@ void check_month_page(const std::vector<std::string>& lines, int year, int month
     std::size_t at = 0;
     const int length = days_in(year, month);
     for (int day = 1; day <= length; ++day) {
-        const auto place = chrono_place(sys_days_of(year, month, day), rule.offset);
-        const std::string first = first_line_of(day, place);
+        const ExpectedDay expected = expected_day(year, month, day, oracle);
+        const std::string first = first_line_of(day, expected);
         while (at < lines.size() && lines[at] != first) ++at;
         const std::string cell = where + " day " + std::to_string(day) + " (" + first + ")";
         ASSERT_LT(at, lines.size()) << cell << ": no such line";
         std::vector<std::string> cell_lines;
         const std::string next_first =
-            day < length ? first_line_of(day + 1, chrono_place(sys_days_of(year, month, day + 1),
-                                                               rule.offset))
+            day < length ? first_line_of(day + 1, expected_day(year, month, day + 1, oracle))
                          : "In each day:";
         const auto opens_next = [&](const std::string& line) {
             return day < length ? line == next_first : line.rfind(next_first, 0) == 0;
@@ -67,7 +91,7 @@ void check_month_page(const std::vector<std::string>& lines, int year, int month
             cell_lines.push_back(lines[at]);
         }
         ASSERT_FALSE(cell_lines.empty()) << cell;
-        if (place.solar_day == 366) {
+        if (expected.uncounted) {
             EXPECT_EQ(cell_lines[0], "leap day") << cell;
             for (const std::string& line : cell_lines) {
                 for (const std::string& sign : sign_names) {
@@ -76,12 +100,12 @@ void check_month_page(const std::vector<std::string>& lines, int year, int month
             }
             continue;
         }
-        const std::string count = std::to_string(place.number) + " " +
-                                  sign_names[static_cast<std::size_t>(place.sign - 1)];
+        const std::string count = std::to_string(expected.number) + " " +
+                                  sign_names[static_cast<std::size_t>(expected.sign - 1)];
         EXPECT_EQ(cell_lines[0], count) << cell;
-        if (test_dates::day_in_twenty_day_month(place.solar_day) == 1) {
-            const std::string& name = twenty_day_months[static_cast<std::size_t>(
-                test_dates::twenty_day_month(place.solar_day) - 1)];
+        if (expected.month_day == 1) {
+            const std::string& name =
+                twenty_day_months[static_cast<std::size_t>(expected.month - 1)];
             EXPECT_NE(std::find(cell_lines.begin(), cell_lines.end(), name), cell_lines.end())
                 << cell << ": the first day does not name " << name;
         }
@@ -104,15 +128,33 @@ TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderEveryRule) {
         for (const YearCase& y : years) {
             const PrintJob job{.year = y.year,
                                .month = std::nullopt,
-                               .rule = {rule.printed, rule.offset},
+                               .rule = {rule.printed, FixedNewYear{rule.offset}},
                                .paper = y.paper};
             const std::string pdf = folder.file("year.pdf");
             write_bytes(pdf, printed_calendar(job));
             for (int month = 1; month <= 12; ++month) {
                 const std::string where =
                     rule.argument + " " + std::to_string(y.year) + "-" + std::to_string(month);
-                check_month_page(page_lines(pdf, month + 1), y.year, month, rule, where);
+                check_month_page(page_lines(pdf, month + 1), y.year, month, rule.offset, where);
             }
+        }
+    }
+}
+
+// Caso's count runs over February 29 like any day; its Nemontemi fall in September or October,
+// a day earlier every four years.
+TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderCasosCorrelation) {
+    ScratchFolder folder;
+    for (const YearCase& y : years) {
+        const PrintJob job{.year = y.year,
+                           .month = std::nullopt,
+                           .rule = {"Caso", CasoCount{}},
+                           .paper = y.paper};
+        const std::string pdf = folder.file("year.pdf");
+        write_bytes(pdf, printed_calendar(job));
+        for (int month = 1; month <= 12; ++month) {
+            const std::string where = "caso " + std::to_string(y.year) + "-" + std::to_string(month);
+            check_month_page(page_lines(pdf, month + 1), y.year, month, caso_oracle, where);
         }
     }
 }
@@ -122,26 +164,43 @@ TEST(MonthPages, AMonthAloneIsTheSamePageAsInItsYear) {
     const RuleCase& rule = rule_cases[1];
     const std::string month_pdf = folder.file("month.pdf");
     const std::string year_pdf = folder.file("year.pdf");
-    write_bytes(month_pdf,
-                printed_calendar({.year = 2024, .month = 2, .rule = {rule.printed, rule.offset}}));
+    const PrintedRule printed{rule.printed, FixedNewYear{rule.offset}};
+    write_bytes(month_pdf, printed_calendar({.year = 2024, .month = 2, .rule = printed}));
     write_bytes(year_pdf,
-                printed_calendar(
-                    {.year = 2024, .month = std::nullopt, .rule = {rule.printed, rule.offset}}));
+                printed_calendar({.year = 2024, .month = std::nullopt, .rule = printed}));
     EXPECT_EQ(page_lines(month_pdf, 1), page_lines(year_pdf, 3));
-    check_month_page(page_lines(month_pdf, 1), 2024, 2, rule, "duran 2024-02 alone");
+    check_month_page(page_lines(month_pdf, 1), 2024, 2, rule.offset, "duran 2024-02 alone");
 }
 
-// The heading names the rule with its new year's day, and the twenty-day months the month's
-// counted days fall in.
+// The heading names the rule with its new year's day (Caso's correlation has none), and the
+// twenty-day months the month's counted days fall in.
 TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
+    struct Case {
+        int year;
+        int month;
+        PrintedRule rule;
+        std::string rule_line;
+        std::string running;
+    };
+    const Case cases[] = {
+        // January 2025: Tititl to the 6th, Izcalli from the 7th, the Nemontemi from the 27th.
+        {2025, 1, {"Sahagun", FixedNewYear{32}},
+         "Sahagun rule: new year's day on February 2", "Tititl \u00B7 Izcalli \u00B7 Nemontemi"},
+        // October 2026 under Caso: the Nemontemi to the 2nd, 1 Izcalli on the 3rd, 1 Atlcoualco
+        // on the 23rd.
+        {2026, 10, {"Caso", CasoCount{}},
+         "Caso's correlation: a count unbroken by leap days",
+         "Nemontemi \u00B7 Izcalli \u00B7 Atlcoualco"},
+    };
     ScratchFolder folder;
     const std::string pdf = folder.file("month.pdf");
-    write_bytes(pdf, printed_calendar({.year = 2025, .month = 1, .rule = {"Sahagun", 32}}));
-    const std::vector<std::string> lines = page_lines(pdf, 1);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "Sahagun rule: new year's day on February 2");
-    // January 2025: Tititl to the 6th, Izcalli from the 7th, the Nemontemi from the 27th.
-    EXPECT_EQ(lines[3], "Tititl \u00B7 Izcalli \u00B7 Nemontemi");
+    for (const Case& c : cases) {
+        write_bytes(pdf, printed_calendar({.year = c.year, .month = c.month, .rule = c.rule}));
+        const std::vector<std::string> lines = page_lines(pdf, 1);
+        ASSERT_GE(lines.size(), 4u) << c.rule_line;
+        EXPECT_EQ(lines[1], c.rule_line);
+        EXPECT_EQ(lines[3], c.running);
+    }
 }
 
 // A word of the page and its box, as pdftotext -bbox gives them.
@@ -173,7 +232,7 @@ TEST(MonthPages, EachDayStandsUnderItsWeekdayInItsWeeksRow) {
     const std::string pdf = folder.file("year.pdf");
     write_bytes(pdf, printed_calendar({.year = 2026,
                                        .month = std::nullopt,
-                                       .rule = {"Sahagun", 32},
+                                       .rule = {"Sahagun", FixedNewYear{32}},
                                        .paper = Paper::letter}));
     const std::array<std::string, 7> weekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                               "Thursday", "Friday", "Saturday"};

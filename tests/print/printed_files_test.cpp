@@ -40,7 +40,7 @@ TEST(PrintedFiles, AYearIsThirteenPagesOfThePaperAskedWithEveryFontEmbedded) {
         const std::string pdf = folder.file("year.pdf");
         write_bytes(pdf, printed_calendar({.year = 2024,
                                            .month = std::nullopt,
-                                           .rule = {"Sahagun", 32},
+                                           .rule = {"Sahagun", FixedNewYear{32}},
                                            .paper = paper.paper,
                                            .document_date = "2024-12-25T10:30:00Z"}));
         const std::string info = tool_output("pdfinfo '" + pdf + "'");
@@ -80,7 +80,7 @@ TEST(PrintedFiles, AMonthAsPngAndAsSvgIsAValidImageOfThePage) {
     for (const PaperCase& paper : papers) {
         const std::string png = printed_calendar({.year = 2024,
                                                   .month = 2,
-                                                  .rule = {"Sahagun", 32},
+                                                  .rule = {"Sahagun", FixedNewYear{32}},
                                                   .paper = paper.paper,
                                                   .format = PrintFormat::png});
         ASSERT_GT(png.size(), 33u);
@@ -96,7 +96,7 @@ TEST(PrintedFiles, AMonthAsPngAndAsSvgIsAValidImageOfThePage) {
 
         const std::string svg = printed_calendar({.year = 2024,
                                                   .month = 2,
-                                                  .rule = {"Sahagun", 32},
+                                                  .rule = {"Sahagun", FixedNewYear{32}},
                                                   .paper = paper.paper,
                                                   .format = PrintFormat::svg});
         const std::string svg_file = folder.file("month.svg");
@@ -114,10 +114,11 @@ TEST(PrintedFiles, AMonthAsPngAndAsSvgIsAValidImageOfThePage) {
 // differ; the command makes one a run, which tests/e2e/print_files.sh compares.
 TEST(PrintedFiles, TheSameJobGivesTheSameBytes) {
     for (const PrintFormat format : {PrintFormat::pdf, PrintFormat::png}) {
-        const PrintJob job{.year = 1997, .month = 2, .rule = {"Vaillant", 42}, .format = format};
+        const PrintJob job{
+            .year = 1997, .month = 2, .rule = {"Vaillant", FixedNewYear{42}}, .format = format};
         EXPECT_EQ(printed_calendar(job), printed_calendar(job)) << static_cast<int>(format);
     }
-    const PrintJob year{.year = 2024, .month = std::nullopt, .rule = {"Duran", 59}};
+    const PrintJob year{.year = 2024, .month = std::nullopt, .rule = {"Duran", FixedNewYear{59}}};
     EXPECT_EQ(printed_calendar(year), printed_calendar(year));
 }
 
