@@ -158,7 +158,8 @@ struct CommandLine::Parser {
                           "only); - for a PDF on standard output, when it is not a terminal");
         print->add_option("--paper", typed_.paper, "a4 (default) or letter, in landscape");
         print->footer("Example: quelvandor print 2025 -o aztec-2025.pdf\n"
-                      "         quelvandor print 2024-02 --rule duran -o february.png");
+                      "         quelvandor print 2024-02 --rule duran -o february.png\n"
+                      "         quelvandor print 2026-10 --rule caso -o october.svg");
 
         CLI::App* compare = app.add_subcommand(
             "compare", "One date under every correlation: sahagun, duran, vaillant and caso");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# print from a shell: the same command gives the same bytes in every format, the PDF's dates
-# follow SOURCE_DATE_EPOCH, -o - writes to a pipe but not to a terminal, and a file that
+# print from a shell: the same command gives the same bytes in every format, --rule caso is
+# taken, the PDF's dates follow SOURCE_DATE_EPOCH, -o - writes to a pipe but not to a terminal, and a file that
 # cannot be written leaves nothing behind.
 # Usage: print_files.sh path/to/quelvandor
 set -u
@@ -19,6 +19,15 @@ for file in year.pdf month.pdf month.svg month.png; do
     "$binary" print "$period" --rule duran -o "$work/b-$file" || fail "print $period -o $file again failed"
     cmp -s "$work/a-$file" "$work/b-$file" || fail "$file differs between two runs"
 done
+
+# Caso's correlation as every subcommand takes it: the heading names it, and 1 Izcalli of
+# 2026 falls on October 3 (7 ocelotl).
+"$binary" print 2026-10 --rule caso -o "$work/caso.pdf" || fail "print --rule caso failed"
+caso_text=$(pdftotext -raw "$work/caso.pdf" - 2>&1)
+echo "$caso_text" | grep -qx "Caso's correlation: a count unbroken by leap days" ||
+    fail "caso heading: $(echo "$caso_text" | sed -n 2p)"
+echo "$caso_text" | grep -A1 -x '3 Izcalli 1' | grep -qx '7 ocelotl' ||
+    fail "caso 2026-10-03 is not 1 Izcalli, 7 ocelotl"
 
 # The dates of the PDF: fixed without SOURCE_DATE_EPOCH, its time with it.
 created=$(pdfinfo "$work/a-year.pdf" | sed -n 's/^CreationDate: *//p')
