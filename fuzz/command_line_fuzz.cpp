@@ -3,8 +3,8 @@
 // status the usage documents, with a message for every refusal that says what was wrong in
 // the program's words, never the parser library's; nothing printed carries an escape or
 // control byte to the terminal. The requests that print a single day, table or comparison are
-// carried out too; searches and calendar files, which work through many days, are left to the
-// tests.
+// carried out too; searches and calendar files, which work through many days, and printed
+// pages, which write files, are left to the tests.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -14,7 +14,9 @@
 #include "cli/hours_command.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/place_argument.hpp"
+#include "cli/print_command.hpp"
 #include "cli/screen_text.hpp"
+#include "cli/source_date.hpp"
 #include "cli/sun_hours.hpp"
 #include "cli/text_columns.hpp"
 #include "cli/usage_error.hpp"
@@ -233,18 +235,7 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
 }
 
 // The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set.
-std::time_t stamp_of(const CommandContext& context) {
-    const std::string& epoch = context.source_date_epoch;
-    if (epoch.empty()) return context.now;
-    const bool digits = epoch.size() <= 12 && std::all_of(epoch.begin(), epoch.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
-    if (!digits) {
-        throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
-                         "' is not a count of seconds since 1970");
-    }
-    return static_cast<std::time_t>(std::stoll(epoch));
-}
+std::time_t stamp_of(const CommandContext& context) { return source_date_or(context, context.now); }
 
 CalendarFileRequest read_calendar_file(const TypedArguments& typed,
                                        const CommandContext& context) {
@@ -267,6 +258,10 @@ std::string print(const CalendarFileRequest& request, const CommandContext& cont
                              (offset ? ", new year " + new_year_text(*offset) : "") + ")";
     return calendar_file({name, context.version, request.stamp},
                          day_events(request.first, request.last, rule));
+}
+
+std::string print(const PrintRequest& request, const CommandContext& context) {
+    return carry_out_print(request, context);
 }
 
 CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
@@ -297,6 +292,7 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
         case Subcommand::hours: return read_hours(typed, context);
         case Subcommand::compare: return read_compare(typed, context);
         case Subcommand::ics: break;
+        case Subcommand::print: return read_print(typed, context);
     }
     return read_calendar_file(typed, context);
 }

@@ -12,6 +12,7 @@
 #include "cli/command_context.hpp"
 #include "cli/day_search.hpp"
 #include "cli/local_time.hpp"
+#include "cli/print_command.hpp"
 #include "cli/typed_arguments.hpp"
 #include "screens/hours/hour_division.hpp"
 
@@ -68,7 +69,8 @@ struct CompareRequest {
 };
 
 using Request = std::variant<DayRequest, MonthRequest, FindRequest, HoursRequest,
-                             PlaceHoursRequest, CalendarFileRequest, CompareRequest>;
+                             PlaceHoursRequest, CalendarFileRequest, PrintRequest,
+                             CompareRequest>;
 
 // Nothing to print: a search that found no date, a place where the sun does not rise or set.
 struct NothingFound {
@@ -84,7 +86,7 @@ struct Printed {
     std::string note = {};
 };
 
-// What the request prints; throws NothingFound.
+// What the request prints; throws NothingFound, or OutputFailed for a file not written.
 Printed carry_out(const Request& request, const CommandContext& context);
 
 }  // namespace quelvandor
