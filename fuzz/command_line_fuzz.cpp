@@ -1,9 +1,10 @@
 // Fuzz target: the command line, as arguments cut from the input at NUL bytes, read by one
 // parser as the program reads them. Any arguments are either a request or an answer in a
-// status the usage documents, with a message for every refusal; nothing printed carries an
-// escape or control byte to the terminal. The requests that print a single day, table or
-// comparison are carried out too; searches and calendar files, which work through many days,
-// are left to the tests.
+// status the usage documents, with a message for every refusal that says what was wrong in
+// the program's words, never the parser library's; nothing printed carries an escape or
+// control byte to the terminal. The requests that print a single day, table or comparison are
+// carried out too; searches and calendar files, which work through many days, and printed
+// pages, which write files, are left to the tests.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,13 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(outcome->status != 2 || !outcome->err.empty(), "a refusal says why");
         check(outcome->status != 0 || !outcome->out.empty(), "help and version print");
         check(printable_text(outcome->err), "a message carries no control byte");
+        check(!outcome->err.starts_with("quelvandor: cannot read these arguments"),
+              "every refusal the parser makes is told by what was wrong");
         check(printable_text(outcome->out), "the output carries no control byte");
         return 0;
     }
     const Request& request = std::get<Request>(read);
     if (std::holds_alternative<DayRequest>(request) || std::holds_alternative<HoursRequest>(request) ||
         std::holds_alternative<CompareRequest>(request)) {
-        check(printable_text(carry_out(request, context)), "the output carries no control byte");
+        check(printable_text(carry_out(request, context).out), "the output carries no control byte");
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 // quelvandor: the calendar of the Aztecs of Mexico, in a terminal. Without arguments it runs
 // full screen; with them, the command line answers and prints.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,10 @@ quelvandor::Glyphs glyphs_of_locale() {
 
 // A message of the program on standard error, in the locale's characters.
 void complain(std::string_view message) {
-    const std::string line = "quelvandor: " + quelvandor::printable_text(message, 400, glyphs_of_locale());
+    const quelvandor::ShownCharacters shown = glyphs_of_locale() == quelvandor::Glyphs::utf8
+                                                  ? quelvandor::ShownCharacters::utf8
+                                                  : quelvandor::ShownCharacters::ascii;
+    const std::string line = "quelvandor: " + quelvandor::printable_text(message, 400, shown);
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -57,8 +62,11 @@ quelvandor::GregorianDate local_today() {
 
 int run_command_line(int argc, char** argv) {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    const quelvandor::CommandContext context{local_today(), glyphs_of_locale(), QUELVANDOR_VERSION,
-                                             std::time(nullptr), epoch ? epoch : ""};
+    const quelvandor::Glyphs glyphs = glyphs_of_locale();
+    quelvandor::use_catalogue_characters(glyphs == quelvandor::Glyphs::utf8);
+    const quelvandor::CommandContext context{local_today(), glyphs, QUELVANDOR_VERSION,
+                                             std::time(nullptr), epoch ? epoch : "",
+                                             isatty(STDOUT_FILENO) == 1};
     const quelvandor::CommandOutcome outcome =
         quelvandor::run_command_line(std::vector<std::string>(argv + 1, argv + argc), context);
     std::fputs(outcome.err.c_str(), stderr);

@@ -29,7 +29,11 @@ void open_message_catalogue() {
         const std::filesystem::path folder = catalogue_folder(program);
         if (!folder.empty()) bindtextdomain(text_domain, folder.c_str());
     }
-    bind_textdomain_codeset(text_domain, "UTF-8");
+    use_catalogue_characters(true);
+}
+
+void use_catalogue_characters(bool utf8) {
+    bind_textdomain_codeset(text_domain, utf8 ? "UTF-8" : "ASCII//TRANSLIT");
 }
 
 }  // namespace quelvandor

@@ -18,10 +18,17 @@ struct CommandContext {
     std::string version = {};
     std::time_t now = 0;
     std::string source_date_epoch = {};
+    // Whether standard output is a terminal, where print writes no binary file.
+    bool output_is_terminal = false;
+};
+
+// A file that could not be made or written: status 1 and the reason, nothing left behind.
+struct OutputFailed {
+    std::string message;
 };
 
 // Standard output and standard error of a command, written by the caller, and its status:
-// 0 done, 1 nothing found (or output lost, which the caller finds), 2 a refused command line.
+// 0 done, 1 nothing found or a file not written (or output lost, which the caller finds), 2 a refused command line.
 struct CommandOutcome {
     int status = 0;
     std::string out;

@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cctype>
+#include <algorithm>
+#include <deque>
+#include <optional>
 
 #include "cli/usage_error.hpp"
 #include "console/cell_view.hpp"
@@ -55,61 +57,72 @@ std::string overview() {
     "  ics [--from DATE] [--to DATE]\n"
     "                      an iCalendar file of the count, a day an event\n"
     "                        quelvandor ics > aztec.ics\n"
+    "  print [YEAR | YYYY-MM] -o FILE [--paper a4|letter]\n"
+    "                      a calendar to print: the year's title page and\n"
+    "                      twelve month pages (.pdf), or one month (.pdf,\n"
+    "                      .svg, .png); -o - writes a PDF to standard output\n"
+    "                        quelvandor print 2025 -o aztec-2025.pdf\n"
     "  compare [DATE]      one date under every correlation, side by side\n"
     "                        quelvandor compare 2026-12-24\n"
-    "DATE is YYYY-MM-DD. day, month, find and ics take --rule sahagun (the default,\n"
-    "new year's day February 2), duran (March 1), vaillant (February 12), a\n"
-    "new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
+    "DATE is YYYY-MM-DD. day, month, find, ics and print take --rule sahagun (the\n"
+    "default, new year's day February 2), duran (March 1), vaillant (February 12),\n"
+    "a new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
     "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
-    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more.\n"
-    "Refused arguments end with status 2, a search that finds nothing with 1.\n"
+    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more, as\n"
+    "'quelvandor --help SUBCOMMAND' does. Refused arguments end with status 2, a\n"
+    "search that finds nothing or a file that cannot be written with 1; a search\n"
+    "that finds fewer dates than --count lists them with 0 and says so on standard\n"
+    "error.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n");
 }
 
-// A refusal as one line, control bytes shown as '?'.
-std::string refusal_line(std::string_view message, Glyphs glyphs) {
-    return "quelvandor: " + printable_text(message, 200, glyphs);
+
+// What the terminal may be sent, by the locale the output is written in.
+ShownCharacters shown_characters(const CommandContext& context) {
+    return context.glyphs == Glyphs::utf8 ? ShownCharacters::utf8 : ShownCharacters::ascii;
 }
 
-// CLI11's sentence, begun in small letters as the program's own messages are.
-std::string in_small_letters(std::string sentence) {
-    if (!sentence.empty()) {
-        sentence[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(sentence[0])));
-    }
-    return sentence;
+// A message as one line: the characters of what the user typed as they were typed where the
+// locale can show them, '?' for the rest and for every control byte.
+std::string message_line(std::string_view message, const CommandContext& context) {
+    return "quelvandor: " + printable_text(message, 200, shown_characters(context));
 }
 
-struct Hint {
-    bool try_help = false;
+CommandOutcome refused(std::string_view message, const CommandContext& context,
+                       std::string_view hint = {}) {
+    return {2, {}, message_line(message, context) + std::string(hint) + "\n"};
+}
+
+// Where to read more about a subcommand, or about them all.
+std::string try_help(std::string_view subcommand = {}) {
+    if (subcommand.empty()) return _(" (try 'quelvandor --help')");
+    // TRANSLATORS: %s the subcommand whose help to read.
+    return format_message(_(" (try 'quelvandor %s --help')"), {subcommand});
+}
+
+// "unexpected argument 'x'"
+std::string unexpected(std::string_view argument) {
+    // TRANSLATORS: %s the argument as typed, in quotes.
+    return format_message(_("unexpected argument %s"), {quoted_printable(argument, 40)});
+}
+
+// TRANSLATORS: %s an option.
+std::string takes_no_value(std::string_view option) {
+    return format_message(_("%s takes no value"), {option});
+}
+
+// TRANSLATORS: %s an option.
+std::string needs_a_value(std::string_view option) {
+    return format_message(_("%s needs a value"), {option});
+}
+
+// An option of a subcommand as the refusals name it: whether it takes a value.
+struct OptionShape {
+    std::string name;  // "--rule"
+    bool takes_value;
 };
-
-CommandOutcome refused(std::string_view message, Glyphs glyphs, Hint hint = {}) {
-    std::string line = refusal_line(message, glyphs);
-    if (hint.try_help) line += text_for(_(" (try 'quelvandor --help')"), glyphs);
-    return {2, {}, line + "\n"};
-}
-
-// CLI11's refusal of an option without its value, in the user's language; its other
-// sentences as CLI11 words them.
-std::string parse_refusal(const CLI::ParseError& error) {
-    const std::string what = error.what();
-    // "--count: 1 required TEXT missing", with the type's name as the help gives it.
-    const std::string missing = std::string(": 1 required ") + _("TEXT") + " missing";
-    if (what.ends_with(missing)) {
-        // TRANSLATORS: %s an option given without the value it takes.
-        return format_message(_("%s: 1 required TEXT missing"),
-                              {std::string_view(what).substr(0, what.size() - missing.size())});
-    }
-    return in_small_letters(what);
-}
-
-// The unexpected argument of a refusal, shown as typed.
-CommandOutcome unexpected(std::string_view argument, Glyphs glyphs) {
-    return refused(format_message(_("unexpected argument '%s'"), {printable_ascii(argument, 200)}),
-                   glyphs, {.try_help = true});
-}
 
 }  // namespace
 
@@ -117,7 +130,42 @@ CommandOutcome unexpected(std::string_view argument, Glyphs glyphs) {
 struct CommandLine::Parser {
     CLI::App app{_("The calendar of the Aztecs of Mexico"), "quelvandor"};
     TypedArguments typed_;
-    std::vector<std::pair<CLI::App*, Subcommand>> subcommands;
+    struct Command {
+        CLI::App* app;
+        Subcommand subcommand;
+        std::vector<OptionShape> options;
+
+        bool takes(std::string_view name) const {
+            return std::any_of(options.begin(), options.end(),
+                               [name](const OptionShape& o) { return o.name == name; });
+        }
+    };
+    std::deque<Command> commands;  // kept in place as more are added
+
+    // An option whose text is kept as typed, empty or not; given, it is read and checked.
+    CLI::Option* text_option(Command& command, const std::string& name, TypedText& text,
+                             const std::string& help) {
+        // "-o,--output" names one option twice; a positional argument has no dash.
+        for (std::size_t start = 0; start < name.size();) {
+            const std::size_t comma = std::min(name.find(',', start), name.size());
+            const std::string one = name.substr(start, comma - start);
+            if (one.starts_with('-')) command.options.push_back({one, true});
+            start = comma + 1;
+        }
+        return command.app->add_option_function<std::string>(
+            name, [&text](const std::string& value) { text = value; }, help);
+    }
+
+    // A flag takes no value: --json=maybe is refused, not read as a truth value.
+    CLI::Option* flag(Command& command, const std::string& name, bool& given,
+                      const std::string& help) {
+        command.options.push_back({name, false});
+        return command.app->add_flag(name, given, help)->disable_flag_override();
+    }
+
+    Command& subcommand(const std::string& name, Subcommand which, const std::string& about) {
+        return commands.emplace_back(Command{app.add_subcommand(name, about), which, {}});
+    }
 
     explicit Parser(const std::string& version) {
         app.set_version_flag("--version", "quelvandor " + version);
@@ -131,90 +179,163 @@ struct CommandLine::Parser {
         formatter->label("OPTIONS", _("OPTIONS"));
         formatter->label("Options", _("Options"));
         formatter->label("Positionals", _("Positionals"));
+        TypedArguments& t = typed_;
 
-        CLI::App* day = app.add_subcommand("day", _("The day analysis of a date, as the screen shows it"));
+        Command& day = subcommand("day", Subcommand::day,
+                                  _("The day analysis of a date, as the screen shows it"));
         // TRANSLATORS: the name of the date argument in the help.
-        day->add_option(_("date"), typed_.date,
-                        _("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)"));
-        day->footer(_("Example: quelvandor day 2024-06-15 --rule duran"));
+        text_option(day, _("date"), t.date,
+                    _("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)"));
+        day.app->footer(_("Example: quelvandor day 2024-06-15 --rule duran"));
 
-        CLI::App* month = app.add_subcommand("month", _("The month calendar, as the screen shows it"));
+        Command& month = subcommand("month", Subcommand::month,
+                                    _("The month calendar, as the screen shows it"));
         // TRANSLATORS: the name of the month argument in the help.
-        month->add_option(_("month"), typed_.month,
-                          _("YYYY-MM from 1940-01 to 2099-12 (default: this month)"));
-        month->footer(_("Example: quelvandor month 2024-06 > june.txt"));
+        text_option(month, _("month"), t.month,
+                    _("YYYY-MM from 1940-01 to 2099-12 (default: this month)"));
+        month.app->footer(_("Example: quelvandor month 2024-06 > june.txt"));
 
-        CLI::App* find = app.add_subcommand(
-            "find", _("The next dates that carry every field given (strictly after --from)"));
-        find->add_option("--number", typed_.number, _("1 to 13 or its name (ce ... matlactlihuanyei)"));
-        find->add_option("--sign", typed_.sign, _("1 to 20, its name (acatl) or its meaning (reed)"));
-        find->add_option("--month", typed_.solar_month,
-                         _("the twenty-day month: 1 to 19 or its name (Toxcatl; Nemontemi is 19)"));
-        find->add_option("--month-day", typed_.month_day,
-                         _("day of the twenty-day month: 1 to 20 (1 to 5 in the Nemontemi)"));
-        find->add_flag("--ceremony", typed_.ceremony, _("a day of a moveable ceremony"));
-        find->add_option("--same-as", typed_.same_as,
-                         _("the number and sign of this date (YYYY-MM-DD)"));
-        find->add_option("--from", typed_.from,
-                         _("search from this date, YYYY-MM-DD (default: today)"));
-        find->add_flag("--previous", typed_.previous, _("the dates before --from, nearest first"));
-        find->add_option("--count", typed_.count, _("how many dates (default: 1)"));
-        find->footer(_("Example: quelvandor find --number 1 --sign acatl --count 3"));
+        Command& find = subcommand(
+            "find", Subcommand::find,
+            _("The next dates that carry every field given (strictly after --from)"));
+        text_option(find, "--number", t.number, _("1 to 13 or its name (ce ... matlactlihuanyei)"));
+        text_option(find, "--sign", t.sign, _("1 to 20, its name (acatl) or its meaning (reed)"));
+        text_option(find, "--month", t.solar_month,
+                    _("the twenty-day month: 1 to 19 or its name (Toxcatl; Nemontemi is 19)"));
+        text_option(find, "--month-day", t.month_day,
+                    _("day of the twenty-day month: 1 to 20 (1 to 5 in the Nemontemi)"));
+        flag(find, "--ceremony", t.ceremony, _("a day of a moveable ceremony"));
+        text_option(find, "--same-as", t.same_as,
+                    _("the number and sign of this date (YYYY-MM-DD)"));
+        text_option(find, "--from", t.from,
+                    _("search from this date, YYYY-MM-DD (default: today)"));
+        flag(find, "--previous", t.previous, _("the dates before --from, nearest first"));
+        text_option(find, "--count", t.count,
+                    _("how many dates (default: 1); fewer found are listed, with a note on "
+                      "standard error"));
+        find.app->footer(_("Example: quelvandor find --number 1 --sign acatl --count 3"));
 
-        CLI::App* hours = app.add_subcommand(
-            "hours", _("The hours of the day and night and their rulers, from the sunrise and "
-                       "sunset given or worked out for a place"));
-        hours->add_option("--sunrise", typed_.sunrise, _("HH:MM from 00:00 to 11:59"));
-        hours->add_option("--sunset", typed_.sunset, _("HH:MM from 12:00 to 23:59"));
-        hours->add_option("--next-sunrise", typed_.next_sunrise,
-                          _("HH:MM from 00:00 to 11:59 (default: --sunrise)"));
-        hours->add_option("--at", typed_.at, _("a place as LAT,LON in degrees, north and east "
-                                               "positive: the times are worked out for it"));
-        hours->add_option("--date", typed_.date,
-                          _("with --at: the local date, YYYY-MM-DD (default: today)"));
-        hours->add_option("--tz", typed_.zone, _("with --at: the time zone, as "
-                                                 "America/Mexico_City (default: TZ, else the "
-                                                 "system's)"));
-        hours->footer(_("Examples: quelvandor hours --sunrise 05:59 --sunset 19:17\n"
-                        "          quelvandor hours --at 19.4326,-99.1332 --tz "
-                        "America/Mexico_City"));
+        Command& hours = subcommand(
+            "hours", Subcommand::hours,
+            _("The hours of the day and night and their rulers, from the sunrise and sunset "
+              "given or worked out for a place"));
+        text_option(hours, "--sunrise", t.sunrise, _("HH:MM from 00:00 to 11:59"));
+        text_option(hours, "--sunset", t.sunset, _("HH:MM from 12:00 to 23:59"));
+        text_option(hours, "--next-sunrise", t.next_sunrise,
+                    _("HH:MM from 00:00 to 11:59 (default: --sunrise)"));
+        text_option(hours, "--at", t.at, _("a place as LAT,LON in degrees, north and east "
+                                           "positive: the times are worked out for it"));
+        text_option(hours, "--date", t.date,
+                    _("with --at: the local date, YYYY-MM-DD (default: today)"));
+        text_option(hours, "--tz", t.zone, _("with --at: the time zone, as America/Mexico_City "
+                                             "(default: TZ, else the system's)"));
+        hours.app->footer(_("Examples: quelvandor hours --sunrise 05:59 --sunset 19:17\n"
+                            "          quelvandor hours --at 19.4326,-99.1332 --tz "
+                            "America/Mexico_City"));
 
-        CLI::App* ics = app.add_subcommand(
-            "ics", _("An iCalendar file of the count: an all-day event for every day"));
-        ics->add_option("--from", typed_.from,
-                        _("the first day, YYYY-MM-DD (default: January 1 of this year)"));
-        ics->add_option("--to", typed_.to,
-                        _("the last day, YYYY-MM-DD (default: December 31 of this year)"));
-        ics->footer(_("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics"));
+        Command& ics = subcommand("ics", Subcommand::ics,
+                                  _("An iCalendar file of the count: an all-day event for every day"));
+        text_option(ics, "--from", t.from,
+                    _("the first day, YYYY-MM-DD (default: January 1 of this year)"));
+        text_option(ics, "--to", t.to,
+                    _("the last day, YYYY-MM-DD (default: December 31 of this year)"));
+        ics.app->footer(_("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics"));
 
-        CLI::App* compare = app.add_subcommand(
-            "compare", _("One date under every correlation: sahagun, duran, vaillant and caso"));
-        compare->add_option(_("date"), typed_.date,
-                            _("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)"));
-        compare->add_option("--rule", typed_.rule,
-                            _("a custom new year's day as MM-DD, shown too"));
-        compare->footer(_("Example: quelvandor compare 2026-12-24 --rule 05-01"));
+        Command& print = subcommand(
+            "print", Subcommand::print,
+            _("A calendar to print: a year's title page and twelve month pages as a PDF, "
+              "or one month's page as a PDF, SVG or PNG"));
+        // TRANSLATORS: the name of the year or month argument in the help.
+        text_option(print, _("period"), t.year_or_month,
+                    _("YYYY, the year from 1940 to 2099 (default: this year), or YYYY-MM, one "
+                      "month"));
+        text_option(print, "-o,--output", t.output,
+                    _("the file, whose ending chooses the format: .pdf, .svg or .png (a month "
+                      "only); - for a PDF on standard output, when it is not a terminal"));
+        text_option(print, "--paper", t.paper, _("a4 (default) or letter, in landscape"));
+        print.app->footer(_("Example: quelvandor print 2025 -o aztec-2025.pdf\n"
+                            "         quelvandor print 2024-02 --rule duran -o february.png\n"
+                            "         quelvandor print 2026-10 --rule caso -o october.svg"));
 
-        for (CLI::App* command : {day, month, find, ics}) {
-            command->add_option("--rule", typed_.rule,
-                                _("correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant "
-                                  "(Feb 12), MM-DD or caso"));
+        Command& compare = subcommand(
+            "compare", Subcommand::compare,
+            _("One date under every correlation: sahagun, duran, vaillant and caso"));
+        text_option(compare, _("date"), t.date,
+                    _("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)"));
+        text_option(compare, "--rule", t.rule, _("a custom new year's day as MM-DD, shown too"));
+        compare.app->footer(_("Example: quelvandor compare 2026-12-24 --rule 05-01"));
+
+        for (Command* command : {&day, &month, &find, &ics, &print}) {
+            text_option(*command, "--rule", t.rule,
+                        _("correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant "
+                          "(Feb 12), MM-DD or caso"));
         }
-        for (CLI::App* command : {day, month, find, hours, compare}) {
-            command->add_flag("--json", typed_.json, _("one JSON document instead of text"));
+        for (Command* command : {&day, &month, &find, &hours, &compare}) {
+            flag(*command, "--json", t.json, _("one JSON document instead of text"));
         }
         // The type of every value, as the help names it; the help flag, which a subcommand takes
         // before its options' group, in that group.
-        for (CLI::App* command : {day, month, find, hours, ics, compare}) {
-            command->get_help_ptr()->group(_("Options"));
-            for (CLI::Option* option : command->get_options()) {
+        for (const Command& command : commands) {
+            command.app->get_help_ptr()->group(_("Options"));
+            for (CLI::Option* option : command.app->get_options()) {
                 if (!option->get_type_name().empty()) option->type_name(_("TEXT"));
             }
         }
+    }
 
-        subcommands = {{day, Subcommand::day},     {month, Subcommand::month},
-                       {find, Subcommand::find},   {hours, Subcommand::hours},
-                       {ics, Subcommand::ics},     {compare, Subcommand::compare}};
+    const Command* command_named(std::string_view name) const {
+        for (const Command& command : commands) {
+            if (command.app->get_name() == name) return &command;
+        }
+        return nullptr;
+    }
+
+    // An option used against its shape, in the program's words: a flag given a value (even
+    // one CLI11 would read as a truth value), an option given twice or without its value, a
+    // short option other than -h (or a cluster of them). CLI11 would refuse most of these in
+    // its own words; the rest it would read in ways nobody means.
+    std::optional<std::string> misuse_of(const std::vector<std::string>& arguments) const {
+        // The subcommand is the first argument that names one: the program itself takes no
+        // value that could hide it.
+        const Command* command = nullptr;
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string& argument = arguments[i];
+            // No argument of the program begins with '-', so "--" would mark nothing, and
+            // CLI11 would still read some of what follows it as options.
+            if (argument == "--") return unexpected(argument);
+            if (command == nullptr && (command = command_named(argument)) != nullptr) continue;
+            if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' && argument != "-h" &&
+                !(command != nullptr && command->takes(argument))) {
+                return unexpected(argument);
+            }
+            const std::size_t equals = argument.find('=');
+            const std::string name = argument.substr(0, equals);
+            if (name == "--help" || name == "--version") {
+                if (equals != std::string::npos) return takes_no_value(name);
+                continue;
+            }
+            if (command == nullptr) continue;
+            const auto shape = std::find_if(command->options.begin(), command->options.end(),
+                                            [&name](const OptionShape& o) { return o.name == name; });
+            if (shape == command->options.end()) continue;
+            if (!shape->takes_value) {
+                if (equals != std::string::npos) return takes_no_value(name);
+                continue;
+            }
+            // TRANSLATORS: %s an option.
+            if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+                return format_message(_("%s is given more than once"), {name});
+            }
+            seen.push_back(name);
+            if (equals == std::string::npos) {
+                if (i + 1 == arguments.size()) return needs_a_value(name);
+                ++i;  // its value, whatever it looks like
+            } else if (equals + 1 == argument.size()) {
+                return needs_a_value(name);
+            }
+        }
+        return std::nullopt;
     }
 };
 
@@ -224,10 +345,21 @@ CommandLine::~CommandLine() = default;
 
 std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::string>& arguments,
                                                         const CommandContext& context) {
+    const bool help = arguments.front() == "--help" || arguments.front() == "-h";
+    // "--help day" asks what "day --help" does.
+    if (help && arguments.size() == 2 && parser_->command_named(arguments[1])) {
+        return read({arguments[1], "--help"}, context);
+    }
     // --help and --version stand alone; the first argument beyond them is the one refused.
-    const bool alone = arguments.front() == "--help" || arguments.front() == "--version";
+    const bool alone = help || arguments.front() == "--version";
     if (alone && arguments.size() > 1) {
-        return unexpected(arguments[1], context.glyphs);
+        return refused(unexpected(arguments[1]), context, try_help());
+    }
+    const bool known = parser_->command_named(arguments.front()) != nullptr;
+    const std::string more_help = try_help(known ? arguments.front() : std::string_view{});
+    // CLI11 would refuse most of these itself, but in its own words.
+    if (const auto misuse = parser_->misuse_of(arguments)) {
+        return refused(*misuse, context, more_help);
     }
     CLI::App& app = parser_->app;
     TypedArguments& typed = parser_->typed_;
@@ -236,8 +368,8 @@ std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::s
         std::vector<const char*> argv{"quelvandor"};
         for (const std::string& argument : arguments) argv.push_back(argument.c_str());
         app.parse(static_cast<int>(argv.size()), argv.data());
-        for (const auto& [command, subcommand] : parser_->subcommands) {
-            if (app.got_subcommand(command)) typed.subcommand = subcommand;
+        for (const Parser::Command& command : parser_->commands) {
+            if (app.got_subcommand(command.app)) typed.subcommand = command.subcommand;
         }
         return read_request(typed, context);
     } catch (const CLI::CallForHelp&) {
@@ -249,11 +381,12 @@ std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::s
     } catch (const CLI::ExtrasError&) {
         // CLI11 lists the extras last to first; the first one is the one to name.
         const std::vector<std::string> extras = app.remaining(true);
-        return unexpected(extras.empty() ? "" : extras.front(), context.glyphs);
-    } catch (const CLI::ParseError& error) {
-        return refused(parse_refusal(error), context.glyphs, {.try_help = true});
+        return refused(unexpected(extras.empty() ? "" : extras.front()), context, try_help());
+    } catch (const CLI::ParseError&) {
+        // Anything else CLI11 refuses, without its sentence, which is not the program's.
+        return refused(_("cannot read these arguments"), context, more_help);
     } catch (const UsageError& error) {
-        return refused(error.what(), context.glyphs);
+        return refused(error.what(), context);
     }
 }
 
@@ -263,11 +396,16 @@ CommandOutcome run_command_line(const std::vector<std::string>& arguments,
     auto read = command_line.read(arguments, context);
     if (auto* answer = std::get_if<CommandOutcome>(&read)) return std::move(*answer);
     try {
-        return {0, carry_out(std::get<Request>(read), context), {}};
+        Printed printed = carry_out(std::get<Request>(read), context);
+        std::string note =
+            printed.note.empty() ? std::string() : message_line(printed.note, context) + "\n";
+        return {0, std::move(printed.out), std::move(note)};
     } catch (const NothingFound& nothing) {
-        return {1, {}, refusal_line(nothing.message, context.glyphs) + "\n"};
+        return {1, {}, message_line(nothing.message, context) + "\n"};
+    } catch (const OutputFailed& failed) {
+        return {1, {}, message_line(failed.message, context) + "\n"};
     } catch (const UsageError& error) {
-        return refused(error.what(), context.glyphs);
+        return refused(error.what(), context);
     }
 }
 

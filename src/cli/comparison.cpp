@@ -41,7 +41,7 @@ std::string row_of(GregorianDate date, const RuleChoice& rule) {
     const int ceremony = moveable_ceremony(place.count.number, place.count.sign);
     return row(name, words.count, words.solar, bearer,
                ceremony == 0 ? ""
-                             : translated(NameTables::ceremony_patrons[CeremonyIndex{ceremony}].data()));
+                             : translated_name(NameTables::ceremony_patrons[CeremonyIndex{ceremony}]));
 }
 
 }  // namespace

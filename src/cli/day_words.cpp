@@ -23,7 +23,7 @@ DayWords day_words(const DayPlace& day) {
     if (const int ceremony = moveable_ceremony(number, sign); ceremony != 0) {
         // TRANSLATORS: %s the deity a moveable ceremony honours.
         words.ceremony = format_message(
-            _("ceremony of %s"), {translated(NameTables::ceremony_patrons[CeremonyIndex{ceremony}].data())});
+            _("ceremony of %s"), {translated_name(NameTables::ceremony_patrons[CeremonyIndex{ceremony}])});
     }
     return words;
 }

@@ -2,10 +2,10 @@
 #include "cli/name_lookup.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "calendar/name_tables.hpp"
+#include "cli/ascii_text.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
 #include "i18n/message_format.hpp"
@@ -31,10 +31,10 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return previous[b.size()];
 }
 
+// Decimal digits, with blanks around them as a name may have.
 bool is_digits(std::string_view text) {
-    return !text.empty() && text.size() <= 9 &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    text = without_blanks_around(text);
+    return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), is_ascii_digit);
 }
 
 // The row of `table` whose text (or whose second text) is the folded name, or 0.
@@ -82,7 +82,9 @@ std::string folded_name(std::string_view text) {
     std::string folded;
     for (const char c : text) {
         if (c == ' ' || c == '-' || c == '_') continue;
-        folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // ASCII letters only: the names are ASCII, and a locale's own folding would differ (in
+        // Turkish, I is the small dotless letter).
+        folded += ascii_lower(c);
     }
     return folded;
 }
@@ -112,7 +114,7 @@ int parse_whole_number(std::string_view text, std::string_view what, int first, 
         throw UsageError(format_message(_("bad %1$s %2$s: it is a number from %3$s to %4$s"),
                                         {what, quoted(text), low, high}));
     }
-    const int value = std::stoi(std::string(text));
+    const int value = std::stoi(std::string(without_blanks_around(text)));
     if (value < first || value > last) {
         throw UsageError(format_message(_("%1$s %2$s is out of range: it is %3$s to %4$s"),
                                         {what, quoted(text), low, high}));

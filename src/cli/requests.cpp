@@ -14,7 +14,9 @@
 #include "cli/hours_command.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/place_argument.hpp"
+#include "cli/print_command.hpp"
 #include "cli/screen_text.hpp"
+#include "cli/source_date.hpp"
 #include "cli/sun_hours.hpp"
 #include "cli/text_columns.hpp"
 #include "cli/usage_error.hpp"
@@ -42,13 +44,13 @@ GregorianDate supported_today(const CommandContext& context) {
 }
 
 RuleChoice rule_of(const TypedArguments& typed) {
-    return typed.rule.empty() ? standard_rule() : parse_rule(typed.rule);
+    return !typed.rule ? standard_rule() : parse_rule(*typed.rule);
 }
 
 std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 
 DayRequest read_day(const TypedArguments& typed, const CommandContext& context) {
-    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
     return {date, rule_of(typed), typed.json};
 }
 
@@ -58,9 +60,9 @@ std::string print(const DayRequest& request, const CommandContext& context) {
 }
 
 MonthRequest read_month(const TypedArguments& typed, const CommandContext& context) {
-    const YearMonth month = typed.month.empty()
+    const YearMonth month = !typed.month
                                 ? YearMonth{supported_today(context).year, context.today.month}
-                                : parse_year_month(typed.month);
+                                : parse_year_month(*typed.month);
     return {month, rule_of(typed), typed.json};
 }
 
@@ -80,12 +82,12 @@ std::string print(const MonthRequest& request, const CommandContext& context) {
 // The fields of a search as typed, checked against each other.
 DayQuery query_of(const TypedArguments& typed, const Correlation& correlation) {
     DayQuery query;
-    if (!typed.same_as.empty()) {
-        if (!typed.number.empty() || !typed.sign.empty()) {
+    if (typed.same_as) {
+        if (typed.number || typed.sign) {
             throw UsageError(
                 _("--same-as gives the number and sign; it cannot go with --number or --sign"));
         }
-        const GregorianDate date = parse_date(typed.same_as, _("--same-as date"));
+        const GregorianDate date = parse_date(*typed.same_as, _("--same-as date"));
         const DayPlace day = place_of_day(date, correlation);
         if (day.uncounted) {
             throw UsageError(format_message(_("--same-as %s is the uncounted leap day under this "
@@ -95,12 +97,12 @@ DayQuery query_of(const TypedArguments& typed, const Correlation& correlation) {
         query.number = day.count.number;
         query.sign = day.count.sign;
     }
-    if (!typed.number.empty()) query.number = parse_day_number(typed.number);
-    if (!typed.sign.empty()) query.sign = parse_day_sign(typed.sign);
-    if (!typed.solar_month.empty()) query.month = parse_solar_month(typed.solar_month);
-    if (!typed.month_day.empty()) {
+    if (typed.number) query.number = parse_day_number(*typed.number);
+    if (typed.sign) query.sign = parse_day_sign(*typed.sign);
+    if (typed.solar_month) query.month = parse_solar_month(*typed.solar_month);
+    if (typed.month_day) {
         const bool nemontemi_month = query.month && *query.month == nemontemi;
-        query.month_day = parse_whole_number(typed.month_day,
+        query.month_day = parse_whole_number(*typed.month_day,
                                              nemontemi_month ? _("--month-day of the Nemontemi")
                                                              : "--month-day",
                                              1, nemontemi_month ? 5 : 20);
@@ -134,15 +136,15 @@ FindRequest read_find(const TypedArguments& typed, const CommandContext& context
     const RuleChoice rule = rule_of(typed);
     const DayQuery query = query_of(typed, rule.correlation);
     const GregorianDate from =
-        typed.from.empty() ? supported_today(context) : parse_date(typed.from, "--from");
+        !typed.from ? supported_today(context) : parse_date(*typed.from, "--from");
     const int count =
-        typed.count.empty() ? 1 : parse_whole_number(typed.count, "--count", 1, 58440);
+        !typed.count ? 1 : parse_whole_number(*typed.count, "--count", 1, 58440);
     const SearchDirection direction =
         typed.previous ? SearchDirection::backward : SearchDirection::forward;
     return {query, from, direction, count, rule, typed.json};
 }
 
-std::string print(const FindRequest& request, const CommandContext& context) {
+Printed print(const FindRequest& request, const CommandContext& context) {
     const RuleChoice& rule = request.rule;
     const DayQuery& query = request.query;
     const GregorianDate from = request.from;
@@ -166,40 +168,59 @@ std::string print(const FindRequest& request, const CommandContext& context) {
                          "2099-12-31"),
             {what, rule_name, iso_date(from)})};
     }
+    // Fewer than asked: the search reached the end of the supported dates.
+    const bool ran_out = static_cast<int>(found.size()) < request.count;
+    // TRANSLATORS: %1$s the dates found, %2$s the dates asked for.
+    const std::string note =
+        !ran_out ? std::string()
+                 : format_message(
+                       previous ? translated_plural(
+                                      "only %1$s of %2$s: the dates begin with 1940-01-01",
+                                      "only %1$s of %2$s: the dates begin with 1940-01-01",
+                                      found.size())
+                                : translated_plural(
+                                      "only %1$s of %2$s: the dates end with 2099-12-31",
+                                      "only %1$s of %2$s: the dates end with 2099-12-31",
+                                      found.size()),
+                       {std::to_string(found.size()), std::to_string(request.count)});
     if (request.json) {
         Json dates = Json::array();
         for (const GregorianDate date : found) dates.push_back(day_json(date, rule));
-        return json_text({{"rule", rule_json(rule)}, {"dates", dates}});
+        return {json_text({{"rule", rule_json(rule)},
+                           {"count", request.count},
+                           {"ran_out", ran_out},
+                           {"dates", dates}}),
+                note};
     }
     std::string text;
     for (const GregorianDate date : found) {
         text += found_line(date, rule.correlation, context.glyphs);
     }
-    return text;
+    return {text, note};
 }
 
 Request read_hours(const TypedArguments& typed, const CommandContext& context) {
-    if (typed.at.empty()) {
-        if (!typed.date.empty() || !typed.zone.empty()) {
+    if (!typed.at) {
+        if (typed.date || typed.zone) {
             throw UsageError(_("--date and --tz go with --at LAT,LON"));
         }
-        if (typed.sunrise.empty() || typed.sunset.empty()) {
+        if (!typed.sunrise || !typed.sunset) {
             throw UsageError(_("hours needs --sunrise and --sunset, or --at LAT,LON"));
         }
-        return HoursRequest{typed_sun_times(typed.sunrise, typed.sunset, typed.next_sunrise),
+        return HoursRequest{typed_sun_times(*typed.sunrise, *typed.sunset, typed.next_sunrise),
                             typed.json};
     }
-    if (!typed.sunrise.empty() || !typed.sunset.empty() || !typed.next_sunrise.empty()) {
+    if (typed.sunrise || typed.sunset || typed.next_sunrise) {
         throw UsageError(_("--at works the times out itself; it cannot go with --sunrise, "
                            "--sunset or --next-sunrise"));
     }
-    const Coordinates place = parse_place(typed.at);
+    const Coordinates place = parse_place(*typed.at);
     LocalZone zone =
-        typed.zone.empty() ? LocalZone::from_environment() : LocalZone::named(typed.zone);
-    const bool zone_given = !typed.zone.empty();
-    const GregorianDate date = !typed.date.empty() ? parse_date(typed.date, "--date")
-                               : zone_given        ? supported_today(zone.today())
-                                                   : supported_today(context);
+        !typed.zone ? LocalZone::from_environment() : LocalZone::named(*typed.zone);
+    const bool zone_given = typed.zone.has_value();
+    const GregorianDate date = typed.date ? parse_date(*typed.date, "--date")
+                               : zone_given ? supported_today(zone.today())
+                                            : supported_today(context);
     return PlaceHoursRequest{place, date, std::move(zone), zone_given, typed.json};
 }
 
@@ -216,8 +237,10 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
         // The zone of TZ or of the system may well not be the place's.
         const bool zone_to_give =
             none->reason == NoSunHoursReason::outside_the_table && !request.zone_given;
-        const std::string_view remedy = zone_to_give ? "; give the place's zone with --tz" : "";
-        throw NothingFound{none->message + std::string(remedy)};
+        // TRANSLATORS: %s the refusal it adds to.
+        throw NothingFound{zone_to_give ? format_message(_("%s; give the place's zone with --tz"),
+                                                         {none->message})
+                                        : none->message};
     }
     const SunHours& sun = std::get<SunHours>(worked_out);
     const SunTimes times = sun_times_of(sun.sunrise, sun.sunset, sun.next_sunrise);
@@ -239,27 +262,15 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
 }
 
 // The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set.
-std::time_t stamp_of(const CommandContext& context) {
-    const std::string& epoch = context.source_date_epoch;
-    if (epoch.empty()) return context.now;
-    const bool digits = epoch.size() <= 12 && std::all_of(epoch.begin(), epoch.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
-    if (!digits) {
-        throw UsageError(format_message(_("SOURCE_DATE_EPOCH '%s' is not a count of seconds since "
-                                          "1970"),
-                                        {printable_ascii(epoch, 40)}));
-    }
-    return static_cast<std::time_t>(std::stoll(epoch));
-}
+std::time_t stamp_of(const CommandContext& context) { return source_date_or(context, context.now); }
 
 CalendarFileRequest read_calendar_file(const TypedArguments& typed,
                                        const CommandContext& context) {
     const auto this_year = [&context] { return supported_today(context).year; };
     const GregorianDate first =
-        typed.from.empty() ? GregorianDate{this_year(), 1, 1} : parse_date(typed.from, "--from");
+        !typed.from ? GregorianDate{this_year(), 1, 1} : parse_date(*typed.from, "--from");
     const GregorianDate last =
-        typed.to.empty() ? GregorianDate{this_year(), 12, 31} : parse_date(typed.to, "--to");
+        !typed.to ? GregorianDate{this_year(), 12, 31} : parse_date(*typed.to, "--to");
     if (last < first) {
         throw UsageError(format_message(
             _("--from %1$s comes after --to %2$s: the range runs from --from to --to"),
@@ -281,11 +292,15 @@ std::string print(const CalendarFileRequest& request, const CommandContext& cont
                          day_events(request.first, request.last, rule));
 }
 
+std::string print(const PrintRequest& request, const CommandContext& context) {
+    return carry_out_print(request, context);
+}
+
 CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
-    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
     std::optional<RuleChoice> custom;
-    if (!typed.rule.empty()) {
-        custom = parse_rule(typed.rule);
+    if (typed.rule) {
+        custom = parse_rule(*typed.rule);
         if (custom->name != "custom") {
             // TRANSLATORS: %s the name of a correlation compare always shows.
             throw UsageError(format_message(
@@ -311,12 +326,13 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
         case Subcommand::hours: return read_hours(typed, context);
         case Subcommand::compare: return read_compare(typed, context);
         case Subcommand::ics: break;
+        case Subcommand::print: return read_print(typed, context);
     }
     return read_calendar_file(typed, context);
 }
 
-std::string carry_out(const Request& request, const CommandContext& context) {
-    return std::visit([&context](const auto& r) { return print(r, context); }, request);
+Printed carry_out(const Request& request, const CommandContext& context) {
+    return std::visit([&context](const auto& r) { return Printed{print(r, context)}; }, request);
 }
 
 }  // namespace quelvandor

@@ -12,6 +12,7 @@
 #include "cli/command_context.hpp"
 #include "cli/day_search.hpp"
 #include "cli/local_time.hpp"
+#include "cli/print_command.hpp"
 #include "cli/typed_arguments.hpp"
 #include "screens/hours/hour_division.hpp"
 
@@ -68,7 +69,8 @@ struct CompareRequest {
 };
 
 using Request = std::variant<DayRequest, MonthRequest, FindRequest, HoursRequest,
-                             PlaceHoursRequest, CalendarFileRequest, CompareRequest>;
+                             PlaceHoursRequest, CalendarFileRequest, PrintRequest,
+                             CompareRequest>;
 
 // Nothing to print: a search that found no date, a place where the sun does not rise or set.
 struct NothingFound {
@@ -77,7 +79,14 @@ struct NothingFound {
 
 Request read_request(const TypedArguments& typed, const CommandContext& context);
 
-// What the request prints; throws NothingFound.
-std::string carry_out(const Request& request, const CommandContext& context);
+// What a request prints on standard output, and a note for standard error when it did less
+// than was asked (a search that ran out of dates before finding them all).
+struct Printed {
+    std::string out;
+    std::string note = {};
+};
+
+// What the request prints; throws NothingFound, or OutputFailed for a file not written.
+Printed carry_out(const Request& request, const CommandContext& context);
 
 }  // namespace quelvandor

@@ -8,6 +8,7 @@
 #include <libintl.h>
 
 #include <string>
+#include <string_view>
 
 namespace quelvandor {
 
@@ -23,6 +24,12 @@ inline const char* translated(const char* english) noexcept {
 inline const char* translated_in(const char* key, const char* english) noexcept {
     const char* found = ::dgettext(text_domain, key);
     return found == key ? english : found;
+}
+
+// A name table's text in the catalogue's language: the tables hold views of whole literals,
+// which end with their NUL. The empty text stays empty, as "" names the catalogue's header.
+inline std::string_view translated_name(std::string_view table_text) noexcept {
+    return table_text.empty() ? table_text : std::string_view(translated(table_text.data()));
 }
 
 // The singular or the plural form the language gives `count`.

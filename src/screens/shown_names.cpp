@@ -9,10 +9,7 @@
 namespace quelvandor {
 
 std::string shown_text(std::string_view table_text) {
-    // The tables hold views of literals, so the text ends with its NUL; the empty patron of the
-    // Nemontemi is not looked up, as "" names the catalogue's header.
-    if (table_text.empty()) return {};
-    return cells_of(_(table_text.data()));
+    return cells_of(translated_name(table_text));
 }
 
 std::string shown_month_abbreviation(int month) {

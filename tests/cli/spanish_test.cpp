@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <clocale>
+#include <stdexcept>
+
+#include "app/message_catalogue.hpp"
 #include "command_runner.hpp"
 #include "support/spanish_messages.hpp"
 
@@ -144,7 +148,9 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
          "--month-day de los nemontemi '6' está fuera del intervalo: va de 1 a 5"},
         {{"find", "--same-as", "1997-02-01"}, "es el día bisiesto sin cuenta con esta regla"},
         {{"find", "--sign", "1", "--from", "2024-13-01"}, "--from '2024-13-01' no es una fecha"},
-        {{"find", "--count"}, "quelvandor: --count: falta su valor (pruebe 'quelvandor --help')"},
+        {{"find", "--count"}, "quelvandor: --count necesita un valor (pruebe 'quelvandor find --help')"},
+        {{"find", "--sign", "1", "--count", "2", "--count", "3"}, "--count se da más de una vez"},
+        {{"find", "--ceremony=yes"}, "--ceremony no toma ningún valor"},
         {{"hours", "--sunrise", "12:00", "--sunset", "18:00"},
          "--sunrise '12:00' no es una hora válida: es HH:MM de 00:00 a 11:59"},
         {{"hours", "--at", "91,0"}, "la latitud '91' está fuera del intervalo"},
@@ -172,21 +178,51 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
     }
 }
 
+// A locale without UTF-8, as the program takes one up: ISO-8859-1 characters, and the
+// catalogue's texts in ASCII.
+class LocaleWithoutUtf8 {
+public:
+    LocaleWithoutUtf8() {
+        if (std::setlocale(LC_CTYPE, "es_MX") == nullptr) {
+            throw std::runtime_error("the locale es_MX is not installed (locales-all)");
+        }
+        use_catalogue_characters(false);
+    }
+    ~LocaleWithoutUtf8() {
+        use_catalogue_characters(true);
+        std::setlocale(LC_CTYPE, "C");
+    }
+    LocaleWithoutUtf8(const LocaleWithoutUtf8&) = delete;
+    LocaleWithoutUtf8& operator=(const LocaleWithoutUtf8&) = delete;
+};
+
+// The command in Spanish under a locale without UTF-8.
+CommandOutcome without_utf8(const Arguments& arguments) {
+    const SpanishMessages spanish;
+    const LocaleWithoutUtf8 latin1;
+    return run_cli(arguments, Glyphs::ascii);
+}
+
 TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
-    const BothLanguages refusal = both({"day", "2024-02-30"}, Glyphs::ascii);
-    EXPECT_NE(refusal.spanish.err.find("ese dia no existe"), std::string::npos)
-        << refusal.spanish.err;
-    const BothLanguages help = both({"--help"}, Glyphs::ascii);
-    const BothLanguages day = both({"day", "2024-06-15"}, Glyphs::ascii);
-    const BothLanguages find = both({"find", "--ceremony", "--count", "30"}, Glyphs::ascii);
-    for (const std::string& text : {refusal.spanish.err, help.spanish.out, day.spanish.out,
-                                    find.spanish.out}) {
+    const CommandOutcome refusal = without_utf8({"day", "2024-02-30"});
+    EXPECT_NE(refusal.err.find("ese dia no existe"), std::string::npos) << refusal.err;
+    const CommandOutcome help = without_utf8({"--help"});
+    const CommandOutcome day = without_utf8({"day", "2024-06-15"});
+    const CommandOutcome find = without_utf8({"find", "--ceremony", "--count", "30"});
+    for (const std::string& text : {refusal.err, help.out, day.out, find.out}) {
         for (const char c : text) {
             EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << int(c) << " in\n" << text;
         }
     }
-    EXPECT_NE(day.spanish.out.find("senor del dia - Patecatl"), std::string::npos);
-    EXPECT_NE(help.spanish.out.find("2. analisis del dia"), std::string::npos);
+    EXPECT_NE(day.out.find("senor del dia - Patecatl"), std::string::npos) << day.out;
+    EXPECT_NE(help.out.find("2. analisis del dia"), std::string::npos);
+    EXPECT_NE(find.out.find("ceremonia de las Cihuapipilti"), std::string::npos);
+    // What the user typed keeps the rule of every refusal: a character beyond ASCII as '?'.
+    const CommandOutcome typed = without_utf8({"day", "d\xC3\xAD" "a"});
+    EXPECT_NE(typed.err.find("fecha 'd?a' no es una fecha"), std::string::npos) << typed.err;
+    // And the screens, which draw their cells from UTF-8, have it back afterwards.
+    const SpanishMessages spanish;
+    EXPECT_EQ(lines_of(run_cli({"day", "2024-06-15"}).out).at(6), "señor del día - Patecatl");
 }
 
 TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {

@@ -403,9 +403,10 @@ void TerminalBackend::ring_bell() { state_->bell_due = true; }
 bool TerminalBackend::input_lost() const noexcept { return state_->input_lost; }
 
 bool adopt_user_locale() {
-    // The character set only: numbers are read and written in the C locale's form whatever
-    // the user's language.
-    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_ALL, "");
+    // The characters are the user's, the numbers are not: every number the program reads or
+    // writes has a decimal point, whatever the locale's numbers use.
+    std::setlocale(LC_NUMERIC, "C");
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 

@@ -1,0 +1,134 @@
+// The phrases of the printed pages, one literal each.
+#include "print/page_texts.hpp"
+
+#include <array>
+
+#include "calendar/calendar_expects.hpp"
+#include "calendar/name_tables.hpp"
+#include "calendar/year_start_rules.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+
+namespace quelvandor {
+
+std::string filled(std::string_view phrase, std::initializer_list<std::string_view> values) {
+    return format_message(phrase, values);
+}
+
+std::string_view gregorian_month_name(int month) {
+    static constexpr std::array<const char*, 12> names{
+        N_("January"), N_("February"), N_("March"),     N_("April"),   N_("May"),      N_("June"),
+        N_("July"),    N_("August"),   N_("September"), N_("October"), N_("November"), N_("December")};
+    calendar_expects(1 <= month && month <= 12);
+    return _(names[static_cast<std::size_t>(month - 1)]);
+}
+
+std::string_view weekday_name(int column) {
+    static constexpr std::array<const char*, 7> names{
+        N_("Sunday"),   N_("Monday"), N_("Tuesday"), N_("Wednesday"),
+        N_("Thursday"), N_("Friday"), N_("Saturday")};
+    calendar_expects(0 <= column && column <= 6);
+    return _(names[static_cast<std::size_t>(column)]);
+}
+
+namespace {
+
+std::string month_and_day(NewYearsDay day) {
+    // TRANSLATORS: a new year's day: %1$s the month's name, %2$s the day.
+    return filled(C_("new year's day", "%1$s %2$s"), {gregorian_month_name(day.month),
+                                                    std::to_string(day.day)});
+}
+
+}  // namespace
+
+std::string PageTexts::rule_line(std::string_view rule_name, const Correlation& correlation) {
+    const auto offset = fixed_year_start_offset(correlation);
+    if (!offset) return _("Caso's correlation: a count unbroken by leap days");
+    return filled(_("%1$s rule: new year's day on %2$s"),
+                  {rule_name, month_and_day(new_years_day_of(*offset))});
+}
+
+std::string PageTexts::month_title(int year, int month) {
+    // TRANSLATORS: a month page's title: %1$s the month's name, %2$s the year.
+    return filled(C_("month and year", "%1$s %2$s"), {gregorian_month_name(month), std::to_string(year)});
+}
+
+std::string PageTexts::months_running_label() { return _("Twenty-day months"); }
+
+std::string PageTexts::list_separator() { return "  \u00B7  "; }
+
+std::string PageTexts::full_date(GregorianDate date) {
+    // TRANSLATORS: a date: %1$s the month's name, %2$s the day, %3$s the year.
+    return filled(_("%1$s %2$s, %3$s"), {gregorian_month_name(date.month), std::to_string(date.day),
+                                   std::to_string(date.year)});
+}
+
+std::string PageTexts::solar_month_place(SolarMonth month, int day) {
+    // TRANSLATORS: a day's place: %1$s the twenty-day month's name, %2$s the day in it.
+    return filled(C_("twenty-day month and day", "%1$s %2$s"),
+                  {NameTables::solar_month_names[month], std::to_string(day)});
+}
+
+std::string PageTexts::leap_day() { return _("leap day"); }
+
+std::string PageTexts::uncounted() { return _("uncounted: no number, no sign"); }
+
+std::string PageTexts::ceremony_for(std::string_view deity) {
+    return filled(_("ceremony for %s"), {translated_name(deity)});
+}
+
+std::string PageTexts::legend() {
+    return _("In each day: the Gregorian day; its place in the twenty-day month; the number of "
+             "the 260-day count in digits and in dots, as the codices write it; the sign and its "
+             "meaning. A bar: the first day of a twenty-day month, with its patron. Shaded: the "
+             "Nemontemi.");
+}
+
+std::string PageTexts::subtitle() { return _("The calendar of the Aztecs of Mexico"); }
+
+std::string PageTexts::bearer_line(DayOfCount bearer) {
+    return filled(_("Year bearer: %1$s %2$s (%3$s)"),
+                  {std::to_string(bearer.number.value()), NameTables::sign_names[bearer.sign],
+                   translated_name(NameTables::sign_translations[bearer.sign])});
+}
+
+std::string PageTexts::vague_year_start(GregorianDate first_izcalli) {
+    return filled(_("The vague year from 1 Izcalli, %s:"), {full_date(first_izcalli)});
+}
+
+std::string PageTexts::year_before(DayOfCount bearer, GregorianDate tititl_ends) {
+    return filled(_("Until %1$s, the year %2$s %3$s (%4$s); the five Nemontemi that follow "
+                    "belong to no year."),
+                  {full_date(tititl_ends), std::to_string(bearer.number.value()),
+                   NameTables::sign_names[bearer.sign],
+                   translated_name(NameTables::sign_translations[bearer.sign])});
+}
+
+std::string PageTexts::table_heading_month() { return C_("table heading", "Twenty-day month"); }
+std::string PageTexts::table_heading_from() { return _("From"); }
+std::string PageTexts::table_heading_to() { return _("To"); }
+std::string PageTexts::table_heading_patron() { return _("Patron"); }
+
+std::string PageTexts::uncounted_row() { return _("Uncounted leap day"); }
+
+std::string PageTexts::title_note(const Correlation& correlation) {
+    if (!fixed_year_start_offset(correlation)) {
+        return _("The vague year of 365 days, every year: eighteen twenty-day months from "
+                 "Izcalli to Tititl and the five Nemontemi, so that it begins a day earlier every "
+                 "four years. Its days carry the 260-day count, a number 1 to 13 and one of twenty "
+                 "signs, both advancing each day, leap days included.");
+    }
+    return _("The solar year of 365 days: eighteen twenty-day months and the five Nemontemi. "
+             "Its days carry the 260-day count, a number 1 to 13 and one of twenty signs, both "
+             "advancing each day; a Gregorian leap day is passed over.");
+}
+
+std::string PageTexts::document_title(int year, std::string_view rule_name,
+                                      const Correlation& correlation) {
+    if (!fixed_year_start_offset(correlation)) {
+        return filled(_("Aztec calendar %s (Caso's correlation)"), {std::to_string(year)});
+    }
+    return filled(_("Aztec calendar %1$s (%2$s rule)"), {std::to_string(year), rule_name});
+}
+
+}  // namespace quelvandor
