@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The subcommands from a shell with LANG=es_MX.UTF-8: day, month, find, hours, ics and --help
-# in Spanish from the catalogue beside the built program; the JSON the same bytes as under
+# The subcommands from a shell with LANG=es_MX.UTF-8: day, month, find, hours, ics, print and
+# --help in Spanish from the catalogue beside the built program; the JSON the same bytes as under
 # LANG=C; LANGUAGE chosen before LANG, and LC_ALL before both.
 # Usage: spanish_command_line.sh path/to/quelvandor
 set -u
@@ -41,6 +41,19 @@ grep -q '^  2. análisis del día             M menú, R reiniciar, X salir$' <<
     fail "--help's keys: $out"
 out=$(spanish find --help) || fail "find --help failed"
 grep -q '^Uso: quelvandor find \[OPCIONES\]$' <<<"$out" || fail "find --help: $out"
+
+# The printed month in Spanish, read back from its PDF.
+pdf=$(mktemp --suffix=.pdf)
+if spanish print 2024-06 -o "$pdf"; then
+    text=$(pdftotext -layout "$pdf" - 2>/dev/null)
+    for words in 'junio de 2024' 'Veintenas' 'Regla de Sahagún: año nuevo el 2 de febrero' \
+        'miércoles' 'lagartija' '1 de Tecuilhuitontli'; do
+        grep -qF "$words" <<<"$text" || fail "print in Spanish lacks '$words'"
+    done
+else
+    fail "print failed"
+fi
+rm -f "$pdf"
 
 err=$(spanish day 2024-02-30 2>&1 >/dev/null)
 [ "$err" = "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
