@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Request& request = std::get<Request>(read);
     if (std::holds_alternative<DayRequest>(request) || std::holds_alternative<HoursRequest>(request)) {
-        check(printable_text(carry_out(request, context)), "the output carries no control byte");
+        std::string out;
+        carry_out(request, context, [&out](std::string_view piece) { out += piece; });
+        check(printable_text(out), "the output carries no control byte");
     }
     return 0;
 }

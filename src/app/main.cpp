@@ -23,15 +23,16 @@ namespace {
 // The exit status when the terminal went away, as a hang-up gives.
 constexpr int terminal_lost_status = 128 + 1;
 
-// Writes the text to standard output; false, with a message, when it cannot be written.
-bool print(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "quelvandor: cannot write to standard output: %s\n",
-                     std::strerror(errno));
-        return false;
+// Standard output could not take what was written; the command stops there.
+struct OutputLost {
+    int error;
+};
+
+// Hands the piece to standard output's buffer; throws OutputLost when it cannot be written.
+void write_out(std::string_view piece) {
+    if (std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size() || std::ferror(stdout)) {
+        throw OutputLost{errno};
     }
-    return true;
 }
 
 quelvandor::GregorianDate local_today() {
@@ -45,11 +46,17 @@ int run_command_line(int argc, char** argv) {
     const quelvandor::CommandContext context{
         local_today(), utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
         QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : ""};
-    const quelvandor::CommandOutcome outcome =
-        quelvandor::run_command_line(std::vector<std::string>(argv + 1, argv + argc), context);
-    std::fputs(outcome.err.c_str(), stderr);
-    if (!outcome.out.empty() && !print(outcome.out)) return 1;
-    return outcome.status;
+    try {
+        const quelvandor::CommandOutcome outcome = quelvandor::run_command_line(
+            std::vector<std::string>(argv + 1, argv + argc), context, write_out);
+        std::fputs(outcome.err.c_str(), stderr);
+        if (std::fflush(stdout) != 0) throw OutputLost{errno};
+        return outcome.status;
+    } catch (const OutputLost& lost) {
+        std::fprintf(stderr, "quelvandor: cannot write to standard output: %s\n",
+                     std::strerror(lost.error));
+        return 1;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The count as an iCalendar file (RFC 5545) that calendar apps import or subscribe to: one
-// all-day event a day, written by libical, which escapes the text and folds the lines.
+// all-day event a day, written out an event at a time.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "cli/arguments.hpp"
+#include "cli/command_context.hpp"
 
 namespace quelvandor {
 
@@ -25,17 +27,23 @@ struct CalendarFileHead {
     std::time_t stamp;  // DTSTAMP of every event, in UTC
 };
 
-// "3 malinalli, 15 Tecuilhuitontli" (the day of the Nemontemi as "3 Nemontemi"), then
-// ", ceremony of" and the deity on a ceremony day; "uncounted leap day" for the uncounted day.
-std::string day_summary(GregorianDate date, int year_start_offset);
+// The last second a DTSTAMP can hold, 9999-12-31T23:59:59Z: its year has four digits.
+inline constexpr std::time_t latest_stamp =
+    (std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::days{1} -
+     std::chrono::seconds{1})
+        .time_since_epoch()
+        .count();
+static_assert(latest_stamp == 253402300799);
 
-// The day analysis's lines below the date, each with its blanks closed up.
-std::string day_description(GregorianDate date, int year_start_offset);
+// The file's lines before its first event, those of one event (stamped 0 to latest_stamp) and
+// its last line, CRLF ended.
+std::string calendar_head_lines(const CalendarFileHead& head);
+std::string event_lines(const DayEvent& event, std::time_t stamp);
+inline constexpr std::string_view calendar_end_line = "END:VCALENDAR\r\n";
 
-// The event of each day from first to last under the rule.
-std::vector<DayEvent> day_events(GregorianDate first, GregorianDate last, const RuleChoice& rule);
-
-// The whole file, CRLF line ends.
-std::string calendar_file(const CalendarFileHead& head, const std::vector<DayEvent>& events);
+// The whole file of the days from first to last, handed to `out` an event at a time: what it
+// holds at once is one event, whatever the range.
+void write_calendar_file(const CalendarFileHead& head, GregorianDate first, GregorianDate last,
+                         const RuleChoice& rule, const Output& out);
 
 }  // namespace quelvandor

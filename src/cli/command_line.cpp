@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <utility>
 
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
@@ -191,17 +192,30 @@ std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::s
 }
 
 CommandOutcome run_command_line(const std::vector<std::string>& arguments,
-                                const CommandContext& context) {
+                                const CommandContext& context, const Output& out) {
     CommandLine command_line(context.version);
     auto read = command_line.read(arguments, context);
-    if (auto* answer = std::get_if<CommandOutcome>(&read)) return std::move(*answer);
+    if (auto* answer = std::get_if<CommandOutcome>(&read)) {
+        if (!answer->out.empty()) out(std::exchange(answer->out, {}));
+        return std::move(*answer);
+    }
     try {
-        return {0, carry_out(std::get<Request>(read), context), {}};
+        carry_out(std::get<Request>(read), context, out);
+        return {};
     } catch (const NothingFound& nothing) {
         return {1, {}, refusal_line(nothing.message) + "\n"};
     } catch (const UsageError& error) {
         return refused(error.what());
     }
+}
+
+CommandOutcome run_command_line(const std::vector<std::string>& arguments,
+                                const CommandContext& context) {
+    std::string text;
+    CommandOutcome outcome =
+        run_command_line(arguments, context, [&text](std::string_view piece) { text += piece; });
+    outcome.out = std::move(text);
+    return outcome;
 }
 
 }  // namespace quelvandor

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
 
 #include "calendar/solar_year.hpp"
 #include "cli/calendar_file.hpp"
@@ -212,27 +214,40 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
            hour_table_text(table, context.glyphs);
 }
 
-// The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set.
+// The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set, up to the
+// last second a stamp can hold.
 std::time_t stamp_of(const CommandContext& context) {
     const std::string& epoch = context.source_date_epoch;
     if (epoch.empty()) return context.now;
-    const bool digits = epoch.size() <= 12 && std::all_of(epoch.begin(), epoch.end(), [](char c) {
+    const bool digits = std::all_of(epoch.begin(), epoch.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
     });
     if (!digits) {
         throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
                          "' is not a count of seconds since 1970");
     }
-    return static_cast<std::time_t>(std::stoll(epoch));
+    // Leading zeros aside, more digits than the last second has are past it too.
+    const std::size_t significant = std::min(epoch.find_first_not_of('0'), epoch.size() - 1);
+    const std::string_view seconds = std::string_view(epoch).substr(significant);
+    if (seconds.size() > 12 || std::stoll(std::string(seconds)) > latest_stamp) {
+        throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
+                         "' is after 9999-12-31T23:59:59Z, the last time a calendar file can "
+                         "stamp");
+    }
+    return static_cast<std::time_t>(std::stoll(std::string(seconds)));
 }
 
+// The range of the file: this year when neither end is given, the rest of the year of --from
+// when --to is left out, the start of the year of --to when --from is.
 CalendarFileRequest read_calendar_file(const TypedArguments& typed,
                                        const CommandContext& context) {
     const auto this_year = [&context] { return supported_today(context).year; };
-    const GregorianDate first =
-        typed.from.empty() ? GregorianDate{this_year(), 1, 1} : parse_date(typed.from, "--from");
-    const GregorianDate last =
-        typed.to.empty() ? GregorianDate{this_year(), 12, 31} : parse_date(typed.to, "--to");
+    const std::optional<GregorianDate> from =
+        typed.from.empty() ? std::nullopt : std::optional(parse_date(typed.from, "--from"));
+    const std::optional<GregorianDate> to =
+        typed.to.empty() ? std::nullopt : std::optional(parse_date(typed.to, "--to"));
+    const GregorianDate first = from ? *from : GregorianDate{to ? to->year : this_year(), 1, 1};
+    const GregorianDate last = to ? *to : GregorianDate{from ? from->year : this_year(), 12, 31};
     if (last < first) {
         throw UsageError("--from " + iso_date(first) + " comes after --to " + iso_date(last) +
                          ": the range runs from --from to --to");
@@ -240,12 +255,20 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
     return {first, last, rule_of(typed), stamp_of(context)};
 }
 
-std::string print(const CalendarFileRequest& request, const CommandContext& context) {
+// The file goes out an event at a time, as it is made.
+void write(const CalendarFileRequest& request, const CommandContext& context,
+           const Output& out) {
     const RuleChoice& rule = request.rule;
     const std::string name = "Aztec count (" + rule.name + ", new year " +
                              new_year_text(rule.offset) + ")";
-    return calendar_file({name, context.version, request.stamp},
-                         day_events(request.first, request.last, rule));
+    write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
+                        rule, out);
+}
+
+// Every other output is short, and made whole before it is written.
+template <typename ShortRequest>
+void write(const ShortRequest& request, const CommandContext& context, const Output& out) {
+    out(print(request, context));
 }
 
 }  // namespace
@@ -261,8 +284,8 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
     return read_calendar_file(typed, context);
 }
 
-std::string carry_out(const Request& request, const CommandContext& context) {
-    return std::visit([&context](const auto& r) { return print(r, context); }, request);
+void carry_out(const Request& request, const CommandContext& context, const Output& out) {
+    std::visit([&](const auto& r) { write(r, context, out); }, request);
 }
 
 }  // namespace quelvandor

@@ -68,7 +68,7 @@ struct NothingFound {
 
 Request read_request(const TypedArguments& typed, const CommandContext& context);
 
-// What the request prints; throws NothingFound.
-std::string carry_out(const Request& request, const CommandContext& context);
+// What the request prints, handed to `out`; throws NothingFound before anything is written.
+void carry_out(const Request& request, const CommandContext& context, const Output& out);
 
 }  // namespace quelvandor

@@ -20,11 +20,6 @@ public:
     void exit_program() override {}
 };
 
-struct Offscreen {
-    OffscreenBackend backend;
-    Console console{backend};
-};
-
 // Rows first..last, one a line, the empty rows at the end left out.
 std::string rows_text(const ScreenModel& screen, int first, int last, Glyphs glyphs) {
     std::string text;
@@ -41,11 +36,25 @@ std::string rows_text(const ScreenModel& screen, int first, int last, Glyphs gly
 
 }  // namespace
 
-std::string day_text(GregorianDate date, int year_start_offset, Glyphs glyphs) {
-    Offscreen offscreen;
+struct Offscreen {
+    OffscreenBackend backend;
+    Console console{backend};
+};
+
+DayTexts::DayTexts() : offscreen_(std::make_unique<Offscreen>()) {}
+
+DayTexts::~DayTexts() = default;
+
+std::string DayTexts::operator()(GregorianDate date, int year_start_offset, Glyphs glyphs) {
+    Console& console = offscreen_->console;
+    console.clear_screen();
     const CalendarState state = converted_date(date.year, date.month, date.day, year_start_offset);
-    write_day_analysis(offscreen.console, state);
-    return rows_text(offscreen.console.screen(), 1, 13, glyphs);
+    write_day_analysis(console, state);
+    return rows_text(console.screen(), 1, 13, glyphs);
+}
+
+std::string day_text(GregorianDate date, int year_start_offset, Glyphs glyphs) {
+    return DayTexts{}(date, year_start_offset, glyphs);
 }
 
 std::string month_text(YearMonth month, int year_start_offset, Glyphs glyphs) {

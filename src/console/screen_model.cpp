@@ -73,12 +73,6 @@ Cell& ScreenModel::cell_at(int row, int column) {
     return cells_[static_cast<std::size_t>((row - 1) * screen_columns + (column - 1))];
 }
 
-const Cell& ScreenModel::cell(int row, int column) const {
-    row = std::clamp(row, 1, screen_rows);
-    column = std::clamp(column, 1, screen_columns);
-    return cells_[static_cast<std::size_t>((row - 1) * screen_columns + (column - 1))];
-}
-
 void ScreenModel::write_text(std::string_view text) {
     for (const char c : text) {
         switch (c) {
