@@ -133,10 +133,10 @@ struct CommandLine::Parser {
 
         CLI::App* ics = app.add_subcommand(
             "ics", "An iCalendar file of the count: an all-day event for every day");
-        ics->add_option("--from", typed_.from, "the first day, YYYY-MM-DD (default: January 1 of this "
-                                              "year)");
-        ics->add_option("--to", typed_.to, "the last day, YYYY-MM-DD (default: December 31 of this "
-                                          "year)");
+        ics->add_option("--from", typed_.from, "the first day, YYYY-MM-DD (default: January 1 of the "
+                                              "year of --to, else of this year)");
+        ics->add_option("--to", typed_.to, "the last day, YYYY-MM-DD (default: December 31 of the "
+                                          "year of --from, else of this year)");
         ics->footer("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics");
 
         for (CLI::App* command : {day, month, find, ics}) {

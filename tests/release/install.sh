@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a folder of its own: the program in bin, the manual page gzipped in
-# share/man/man1, and nothing else.
-# Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION
+# share/man/man1, the copyright and the changelog in share/doc/quelvandor, and nothing else.
+# Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR
 source "$(dirname "$0")/checks.sh"
-build=$1 page=$2 version=$3
+build=$1 page=$2 version=$3 source=$4
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 ||
@@ -21,8 +21,17 @@ else
     fail "no gzipped manual page at share/man/man1/quelvandor.1.gz"
 fi
 
+doc=$prefix/share/doc/quelvandor
+cmp -s "$doc/copyright" "$source/packaging/copyright" ||
+    fail "share/doc/quelvandor/copyright is not the source's packaging/copyright"
+gzip -dc "$doc/changelog.gz" 2>/dev/null | cmp -s - "$source/packaging/changelog" ||
+    fail "share/doc/quelvandor/changelog.gz is not the source's packaging/changelog"
+# The changelog's latest entry is this version's.
+head -n 1 "$source/packaging/changelog" | grep -q "^quelvandor ($version) " ||
+    fail "the changelog's latest entry is not version $version: $(head -n 1 "$source/packaging/changelog")"
+
 installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
-[ "$installed" = "./bin/quelvandor ./share/man/man1/quelvandor.1.gz " ] ||
+[ "$installed" = "./bin/quelvandor ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/man/man1/quelvandor.1.gz " ] ||
     fail "installed files: $installed"
 
 finish "install"
