@@ -1,9 +1,11 @@
 // Fuzz target: the command line, as arguments cut from the input at NUL bytes, read by one
 // parser as the program reads them. Any arguments are either a request or an answer in a
 // status the usage documents, with a message for every refusal; nothing printed carries an
-// escape or control byte to the terminal. The requests that print a single day or table are
-// carried out too; searches and calendar files, which work through many days, are left to the
-// tests.
+// escape or control byte to the terminal. The requests that print a single day, a month or a
+// table are carried out too, and the days they print, read back from their JSON, are checked
+// against the tests' own <chrono> calendar; searches and calendar files, which work through many
+// days, are left to the tests.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/day_json.hpp"
 #include "fuzz_check.hpp"
+#include "support/chrono_calendar.hpp"
 
 namespace {
 
@@ -26,6 +30,50 @@ bool printable_text(const std::string& text) {
         if ((byte < 0x20 && !line_end) || byte == 0x7f) return false;
     }
     return true;
+}
+
+std::string carried_out(const Request& request, const CommandContext& context) {
+    std::string out;
+    carry_out(request, context, [&out](std::string_view piece) { out += piece; });
+    check(printable_text(out), "the output carries no control byte");
+    return out;
+}
+
+// A day as the JSON gives it, against its date's place worked out with <chrono> alone.
+void check_day(const Json& day, int year_start_offset) {
+    using namespace std::chrono;
+    const std::string date = day.at("date").get<std::string>();
+    const sys_days days = test_dates::sys_days_of(std::stoi(date.substr(0, 4)),
+                                                  std::stoi(date.substr(5, 2)),
+                                                  std::stoi(date.substr(8, 2)));
+    static constexpr const char* weekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                               "Friday", "Saturday", "Sunday"};
+    check(day.at("weekday") == weekdays[weekday{days}.iso_encoding() - 1], "the weekday");
+    const test_dates::ChronoPlace place = test_dates::chrono_place(days, year_start_offset);
+    const bool uncounted = place.solar_day == 366;
+    check(day.at("uncounted") == uncounted, "the uncounted day is the 366th of its solar year");
+    if (uncounted) return;
+    check(day.at("number") == place.number, "the day's number");
+    check(day.at("sign") == place.sign, "the day's sign");
+    check(day.at("solar_day") == place.solar_day, "the day of the solar year");
+    check(day.at("solar_month") == test_dates::twenty_day_month(place.solar_day),
+          "the twenty-day month");
+}
+
+// The day or month again as JSON, whichever way it was asked, and each of its days checked.
+void check_days(Request request, const CommandContext& context) {
+    if (auto* day = std::get_if<DayRequest>(&request)) {
+        day->json = true;
+        check_day(Json::parse(carried_out(request, context)), day->rule.offset);
+    } else if (auto* month = std::get_if<MonthRequest>(&request)) {
+        month->json = true;
+        const Json days = Json::parse(carried_out(request, context)).at("days");
+        using namespace std::chrono;
+        const year_month asked{year{month->month.year},
+                               std::chrono::month{static_cast<unsigned>(month->month.month)}};
+        check(days.size() == unsigned{(asked / last).day()}, "every day of the month");
+        for (const Json& d : days) check_day(d, month->rule.offset);
+    }
 }
 
 }  // namespace
@@ -53,10 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Request& request = std::get<Request>(read);
-    if (std::holds_alternative<DayRequest>(request) || std::holds_alternative<HoursRequest>(request)) {
-        std::string out;
-        carry_out(request, context, [&out](std::string_view piece) { out += piece; });
-        check(printable_text(out), "the output carries no control byte");
+    if (std::holds_alternative<DayRequest>(request) ||
+        std::holds_alternative<MonthRequest>(request) ||
+        std::holds_alternative<HoursRequest>(request)) {
+        carried_out(request, context);
+        check_days(request, context);
     }
     return 0;
 }
