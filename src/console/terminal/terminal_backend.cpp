@@ -399,7 +399,9 @@ void TerminalBackend::ring_bell() { state_->bell_due = true; }
 bool TerminalBackend::input_lost() const noexcept { return state_->input_lost; }
 
 bool adopt_user_locale() {
-    std::setlocale(LC_ALL, "");
+    // The character set alone: numbers, dates and messages stay those of the C locale, so that
+    // no decimal comma or translated word reaches what the program prints.
+    std::setlocale(LC_CTYPE, "");
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
