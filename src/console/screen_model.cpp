@@ -25,10 +25,9 @@ int round_coordinate(double value) {
 
 }  // namespace
 
-ScreenModel::ScreenModel()
-    : cells_(static_cast<std::size_t>(screen_rows * screen_columns)),
-      visible_(pixel_count, 0),
-      drawn_(pixel_count, 0) {}
+// The pixel surface waits for the first line: most screens never draw one, and clearing and
+// paging in its 450 KB would be most of the program's start-up.
+ScreenModel::ScreenModel() : cells_(static_cast<std::size_t>(screen_rows * screen_columns)) {}
 
 void ScreenModel::set_mode(Layout layout) {
     layout_ = layout;
@@ -173,6 +172,10 @@ void ScreenModel::plot(int x, int y) {
 }
 
 void ScreenModel::draw_line(double x1, double y1, double x2, double y2) {
+    if (visible_.empty()) {
+        visible_.assign(pixel_count, 0);
+        drawn_.assign(pixel_count, 0);
+    }
     int x = round_coordinate(x1);
     int y = round_coordinate(y1);
     const int x_end = round_coordinate(x2);
@@ -207,18 +210,21 @@ void ScreenModel::draw_box(double x1, double y1, double x2, double y2) {
 }
 
 bool ScreenModel::pixel_drawn(int x, int y) const {
-    if (x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return false;
+    if (!any_pixels_ || x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return false;
     return drawn_[static_cast<std::size_t>(pixel_index(x, y))] != 0;
 }
 
 std::optional<Colour> ScreenModel::pixel_visible(int x, int y) const {
-    if (x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return std::nullopt;
+    if (!any_pixels_ || x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) {
+        return std::nullopt;
+    }
     const std::uint8_t value = visible_[static_cast<std::size_t>(pixel_index(x, y))];
     if (value == 0) return std::nullopt;
     return static_cast<Colour>(value - 1);
 }
 
 bool ScreenModel::cell_has_visible_pixels(int row, int column) const {
+    if (!any_pixels_) return false;
     const int height = cell_height();
     for (int y = (row - 1) * height; y < row * height; ++y) {
         const auto first = visible_.begin() + pixel_index((column - 1) * cell_width, y);
