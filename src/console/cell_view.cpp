@@ -176,7 +176,10 @@ std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs) {
     // A screen without lines shows its characters as they are; reading them straight spares
     // the calendar file, which reads thirteen rows of every day it holds, most of its time.
     const bool characters_only = !screen.has_pixels();
-    for (int column = 1; column <= screen_columns; ++column) {
+    // Blanks after the last character show as nothing; most rows end well before column 80.
+    int last = screen_columns;
+    while (characters_only && last > 0 && screen.cell(row, last).character == ' ') --last;
+    for (int column = 1; column <= last; ++column) {
         const char32_t glyph =
             characters_only
                 ? (glyphs == Glyphs::utf8

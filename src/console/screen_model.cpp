@@ -35,7 +35,13 @@ void ScreenModel::set_mode(Layout layout) {
 }
 
 void ScreenModel::clear_screen() {
-    std::fill(cells_.begin(), cells_.end(), Cell{' ', foreground_});
+    // The first row filled and copied to the others: a copy of cells is one block move, where
+    // a fill of all 2,000 goes a cell at a time.
+    const auto first_row_end = cells_.begin() + screen_columns;
+    std::fill(cells_.begin(), first_row_end, Cell{' ', foreground_});
+    for (auto row = first_row_end; row != cells_.end(); row += screen_columns) {
+        std::copy(cells_.begin(), first_row_end, row);
+    }
     if (any_pixels_) {
         std::fill(visible_.begin(), visible_.end(), std::uint8_t{0});
         std::fill(drawn_.begin(), drawn_.end(), std::uint8_t{0});
