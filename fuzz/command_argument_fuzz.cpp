@@ -87,13 +87,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: {
             RuleChoice rule;
             if (!accepted([&] { rule = parse_rule(text); })) break;
-            check(rule.offset >= 0 && rule.offset <= 364, "a rule's offset lies in a common year");
+            const auto rule_offset = fixed_year_start_offset(rule.correlation);
+            check((rule.name == "caso") != rule_offset.has_value(),
+                  "every rule but caso has a fixed new year's day");
+            if (!rule_offset) break;
+            check(*rule_offset >= 0 && *rule_offset <= 364, "a rule's offset lies in a common year");
             if (const auto fields = shaped<2>(text, "DD-DD")) {
                 const year_month_day day_of{year{2001} / month{static_cast<unsigned>((*fields)[0])} /
                                             day{static_cast<unsigned>((*fields)[1])}};
                 check(day_of.ok(), "a custom new year's day is a day of a common year");
                 const auto offset = (sys_days{day_of} - sys_days{year{2001} / January / 1}).count();
-                check(rule.offset == offset && new_year_text(rule.offset) == text,
+                check(*rule_offset == offset && new_year_text(*rule_offset) == text,
                       "a custom new year's day gives the days before it");
             }
             break;

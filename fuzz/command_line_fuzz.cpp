@@ -1,13 +1,15 @@
 // Fuzz target: the command line, as arguments cut from the input at NUL bytes, read by one
 // parser as the program reads them. Any arguments are either a request or an answer in a
 // status the usage documents, with a message for every refusal; nothing printed carries an
-// escape or control byte to the terminal. The requests that print a single day, a month or a
-// table are carried out too, and the days they print, read back from their JSON, are checked
-// against the tests' own <chrono> calendar; searches and calendar files, which work through many
-// days, are left to the tests.
+// escape or control byte to the terminal. The requests that print a single day, a month, a
+// table or a comparison are carried out too, and the days a day or month prints, read back
+// from their JSON, are checked against the tests' own <chrono> calendars of either
+// correlation; searches and calendar files, which work through many days, are left to the
+// tests.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "cli/day_json.hpp"
 #include "fuzz_check.hpp"
 #include "support/chrono_calendar.hpp"
+#include "support/chrono_caso.hpp"
 
 namespace {
 
@@ -40,7 +43,7 @@ std::string carried_out(const Request& request, const CommandContext& context) {
 }
 
 // A day as the JSON gives it, against its date's place worked out with <chrono> alone.
-void check_day(const Json& day, int year_start_offset) {
+void check_day(const Json& day, const Correlation& correlation) {
     using namespace std::chrono;
     const std::string date = day.at("date").get<std::string>();
     const sys_days days = test_dates::sys_days_of(std::stoi(date.substr(0, 4)),
@@ -49,7 +52,17 @@ void check_day(const Json& day, int year_start_offset) {
     static constexpr const char* weekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                                "Friday", "Saturday", "Sunday"};
     check(day.at("weekday") == weekdays[weekday{days}.iso_encoding() - 1], "the weekday");
-    const test_dates::ChronoPlace place = test_dates::chrono_place(days, year_start_offset);
+    const std::optional<int> year_start_offset = fixed_year_start_offset(correlation);
+    if (!year_start_offset) {
+        const test_dates::CasoChronoPlace place = test_dates::caso_chrono_place(days);
+        check(day.at("uncounted") == false, "Caso's years leave no day uncounted");
+        check(day.at("number") == place.number, "the day's number under Caso");
+        check(day.at("sign") == place.sign, "the day's sign under Caso");
+        check(day.at("solar_month") == place.month, "the twenty-day month under Caso");
+        check(day.at("solar_month_day") == place.month_day, "the day of its month under Caso");
+        return;
+    }
+    const test_dates::ChronoPlace place = test_dates::chrono_place(days, *year_start_offset);
     const bool uncounted = place.solar_day == 366;
     check(day.at("uncounted") == uncounted, "the uncounted day is the 366th of its solar year");
     if (uncounted) return;
@@ -58,13 +71,15 @@ void check_day(const Json& day, int year_start_offset) {
     check(day.at("solar_day") == place.solar_day, "the day of the solar year");
     check(day.at("solar_month") == test_dates::twenty_day_month(place.solar_day),
           "the twenty-day month");
+    check(day.at("solar_month_day") == test_dates::day_in_twenty_day_month(place.solar_day),
+          "the day of its twenty-day month");
 }
 
 // The day or month again as JSON, whichever way it was asked, and each of its days checked.
 void check_days(Request request, const CommandContext& context) {
     if (auto* day = std::get_if<DayRequest>(&request)) {
         day->json = true;
-        check_day(Json::parse(carried_out(request, context)), day->rule.offset);
+        check_day(Json::parse(carried_out(request, context)), day->rule.correlation);
     } else if (auto* month = std::get_if<MonthRequest>(&request)) {
         month->json = true;
         const Json days = Json::parse(carried_out(request, context)).at("days");
@@ -72,7 +87,7 @@ void check_days(Request request, const CommandContext& context) {
         const year_month asked{year{month->month.year},
                                std::chrono::month{static_cast<unsigned>(month->month.month)}};
         check(days.size() == unsigned{(asked / last).day()}, "every day of the month");
-        for (const Json& d : days) check_day(d, month->rule.offset);
+        for (const Json& d : days) check_day(d, month->rule.correlation);
     }
 }
 
@@ -103,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Request& request = std::get<Request>(read);
     if (std::holds_alternative<DayRequest>(request) ||
         std::holds_alternative<MonthRequest>(request) ||
-        std::holds_alternative<HoursRequest>(request)) {
+        std::holds_alternative<HoursRequest>(request) ||
+        std::holds_alternative<CompareRequest>(request)) {
         carried_out(request, context);
         check_days(request, context);
     }

@@ -1,9 +1,11 @@
 // How many dates a second the conversion sequence turns into their solar day, number and sign,
-// as the screens run it after each change of the working date.
+// as the screens run it after each change of the working date; and how many a second either
+// correlation places, as the command line and the month calendar read a day.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "calendar/day_place.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/solar_year.hpp"
 
@@ -40,11 +42,30 @@ void convert_dates(benchmark::State& state, int year_start_offset) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void place_dates(benchmark::State& state, const Correlation& correlation) {
+    const std::vector<Date> dates = supported_dates();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Date& d = dates[next];
+        DayPlace place = place_of_day({d.year, d.month, d.day}, correlation);
+        benchmark::DoNotOptimize(place);
+        next = next + 1 == dates.size() ? 0 : next + 1;
+    }
+    state.counters["places"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void standard_rule(benchmark::State& state) { convert_dates(state, standard_year_start_offset); }
 void march_first(benchmark::State& state) { convert_dates(state, 59); }
+void place_under_standard_rule(benchmark::State& state) {
+    place_dates(state, FixedNewYear{standard_year_start_offset});
+}
+void place_under_caso(benchmark::State& state) { place_dates(state, CasoCount{}); }
 
 BENCHMARK(standard_rule);
 BENCHMARK(march_first);
+BENCHMARK(place_under_standard_rule);
+BENCHMARK(place_under_caso);
 
 }  // namespace
 }  // namespace quelvandor

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "calendar/sun_events.hpp"
 #include "cli/sun_hours.hpp"
@@ -26,21 +28,39 @@ void sun_events_of_a_day(benchmark::State& state) {
     }
 }
 
-void sun_hours_of_a_date(benchmark::State& state) {
-    const LocalZone zone = LocalZone::named("America/Mexico_City");
+void sun_hours_in(benchmark::State& state, const LocalZone& zone) {
     for (auto _ : state) {
         auto hours = sun_hours(mexico_city, {2024, 6, 20}, zone);
         benchmark::DoNotOptimize(hours);
     }
 }
 
+// The zone named with --tz: the C library is switched to it and back for each reading.
+void sun_hours_of_a_date(benchmark::State& state) {
+    sun_hours_in(state, LocalZone::named("America/Mexico_City"));
+}
+
+// The zone of TZ, which the C library reads already.
+void sun_hours_of_a_date_in_the_zone_of_tz(benchmark::State& state) {
+    const char* kept = std::getenv("TZ");
+    const std::string tz = kept == nullptr ? "" : kept;
+    setenv("TZ", "America/Mexico_City", 1);
+    sun_hours_in(state, LocalZone::from_environment());
+    if (kept == nullptr) {
+        unsetenv("TZ");
+    } else {
+        setenv("TZ", tz.c_str(), 1);
+    }
+}
+
 BENCHMARK(sun_events_of_a_day);
 BENCHMARK(sun_hours_of_a_date);
+BENCHMARK(sun_hours_of_a_date_in_the_zone_of_tz);
 
 }  // namespace
 }  // namespace quelvandor
 
-// The first lookup reads the database's folder, so it is timed before anything else has.
+// The first lookup of a zone, timed before anything else has read the database.
 int main(int argc, char** argv) {
     using std::chrono::steady_clock;
     const auto start = steady_clock::now();

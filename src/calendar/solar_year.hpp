@@ -6,6 +6,7 @@
 #include "calendar/calendar_state.hpp"
 #include "calendar/day_count.hpp"
 #include "calendar/gregorian.hpp"
+#include "calendar/year_bearer.hpp"
 
 namespace quelvandor {
 
@@ -54,22 +55,19 @@ constexpr int year_count_of(int year, int day_of_year, int year_start_offset) no
     return day_of_year - year_start_offset < 1 ? year_count - 1 : year_count;
 }
 
-// Place 0..51 of a solar year in the 52-year cycle; 0 is the solar year begun in 1987.
+// Place 0..51 of a solar year in the 52-year round of year bearers (year_bearer); 0, 1 acatl,
+// is the solar year begun in 1987, as in 1935 and 2039.
 constexpr int cycle_year_of(int year_count) noexcept {
     calendar_expects(year_count >= 0);
     return year_count % 52;
 }
 
-// Number and sign of a day of the solar year (366 included). New year's day carries the year's
-// bearer: number cycle_year mod 13 + 1, sign 13, 18, 3 or 8 for cycle_year mod 4 = 0..3; since
-// 365 is 1 more than a multiple of 13 and 5 more than one of 20, the count runs on unbroken into
-// the next solar year.
+// Number and sign of a day of the solar year (366 included): the year's bearer on new year's
+// day, and the count running on from it. 365 is one more than a multiple of 13 and five more
+// than one of 20, so the count runs on unbroken into the next year's bearer.
 constexpr DayOfCount day_of_count(int cycle_year, int solar_day) noexcept {
-    calendar_expects(0 <= cycle_year && cycle_year <= 51);
     calendar_expects(1 <= solar_day && solar_day <= uncounted_solar_day);
-    const int number = (cycle_year % 13 + solar_day - 1) % 13 + 1;      // [1, 13]
-    const int sign = (5 * (cycle_year % 4) + 11 + solar_day) % 20 + 1;  // [1, 20]
-    return {DayNumber{number}, DaySign{sign}};
+    return advance(year_bearer(cycle_year), solar_day - 1);
 }
 
 static_assert(day_of_count(0, 1) == DayOfCount{DayNumber{1}, DaySign{13}});  // 1 acatl

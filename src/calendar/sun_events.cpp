@@ -73,6 +73,7 @@ HorizonEvent horizon_event(double midnight_julian_day, double shift, Coordinates
     const double noon_without_equation =
         minutes_per_day / 2 - minutes_per_degree * place.longitude + shift;
     double minutes = noon_without_equation;
+    bool tried_midnight = false;
     for (int step = 0; step < most_steps; ++step) {
         const SolarPosition sun = solar_position(midnight_julian_day + minutes / minutes_per_day);
         const double declination = radians(sun.declination);
@@ -80,8 +81,21 @@ HorizonEvent horizon_event(double midnight_julian_day, double shift, Coordinates
             (std::sin(radians(apparent_horizon_degrees)) -
              std::sin(latitude) * std::sin(declination)) /
             (std::cos(latitude) * std::cos(declination));
-        if (cos_hour_angle > 1) return {HorizonPassage::stays_below, 0};
-        if (cos_hour_angle < -1) return {HorizonPassage::stays_above, 0};
+        if (cos_hour_angle > 1 || cos_hour_angle < -1) {
+            // With the sun where it stands at this estimate it would not cross all day. It
+            // moves through the day, though: on the first day of polar day or night it may
+            // still cross once, near midnight, half a turn from noon. Only with the sun where
+            // it stands then is the event missing.
+            if (tried_midnight) {
+                return {cos_hour_angle > 1 ? HorizonPassage::stays_below
+                                           : HorizonPassage::stays_above,
+                        0};
+            }
+            tried_midnight = true;
+            minutes = noon_without_equation - sun.equation_of_time +
+                      hour_sign * minutes_per_degree * 180;
+            continue;
+        }
         const double hour_angle = degrees(std::acos(cos_hour_angle));  // [0, 180]
         const double next = noon_without_equation - sun.equation_of_time +
                             hour_sign * minutes_per_degree * hour_angle;

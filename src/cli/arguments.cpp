@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "calendar/year_start_rules.hpp"
 #include "cli/name_lookup.hpp"
@@ -84,15 +85,26 @@ YearMonth parse_year_month(std::string_view text) {
     return month;
 }
 
-RuleChoice standard_rule() { return {"sahagun", sahagun_year_start.offset}; }
+RuleChoice standard_rule() {
+    return {"sahagun", FixedNewYear{sahagun_year_start.offset}};
+}
+
+std::vector<RuleChoice> named_rules() {
+    std::vector<RuleChoice> rules;
+    for (const NamedYearStart& rule : named_year_starts) {
+        rules.push_back({folded_name(rule.name), FixedNewYear{rule.offset}});
+    }
+    rules.push_back({"caso", CasoCount{}});
+    return rules;
+}
 
 RuleChoice parse_rule(std::string_view text) {
     const std::string name = folded_name(text);
-    for (const NamedYearStart& rule : named_year_starts) {
-        if (name == folded_name(rule.name)) return {name, rule.offset};
+    for (RuleChoice& rule : named_rules()) {
+        if (name == rule.name) return std::move(rule);
     }
     const std::string accepted =
-        "a rule is sahagun, duran, vaillant or a custom new year's day as MM-DD";
+        "a rule is sahagun, duran, vaillant, caso or a custom new year's day as MM-DD";
     if (const auto fields = fields_of<2>(text, {2, 2}, '-')) {
         const int month = (*fields)[0];
         const int day = (*fields)[1];
@@ -100,10 +112,10 @@ RuleChoice parse_rule(std::string_view text) {
             throw UsageError("bad new year's day " + quoted(text) +
                              ": it is a day of a common year as MM-DD (February 29 has none)");
         }
-        return {"custom", year_start_offset_of({month, day})};
+        return {"custom", FixedNewYear{year_start_offset_of({month, day})}};
     }
     std::string message = "unknown rule " + quoted(text) + "; " + accepted;
-    if (const auto near = nearest_name(text, {"sahagun", "duran", "vaillant"})) {
+    if (const auto near = nearest_name(text, {"sahagun", "duran", "vaillant", "caso"})) {
         message = "unknown rule " + quoted(text) + "; did you mean '" + *near + "'? (" +
                   accepted + ")";
     }

@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "cli/date_texts.hpp"
 
@@ -22,15 +24,19 @@ struct YearMonth {
 // YYYY-MM within 1940..2099.
 YearMonth parse_year_month(std::string_view text);
 
-// The year-start rule as the command line names it.
+// The correlation as the command line names it.
 struct RuleChoice {
-    std::string name;  // "sahagun", "duran", "vaillant" or "custom"
-    int offset;        // days of a common year before new year's day: 0..364
+    std::string name;  // "sahagun", "duran", "vaillant", "custom" or "caso"
+    Correlation correlation;
 };
 
 RuleChoice standard_rule();
 
-// sahagun, duran or vaillant in any case, or a custom new year's day as MM-DD of a common year.
+// The fixed new year's days by name, then Caso's correlation.
+std::vector<RuleChoice> named_rules();
+
+// sahagun, duran, vaillant or caso in any case, or a custom new year's day as MM-DD of a common
+// year.
 RuleChoice parse_rule(std::string_view text);
 
 // HH:MM on a 24-hour clock, as minutes after midnight within [first, last]; a refusal names

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "calendar/solar_year.hpp"
+#include "calendar/day_place.hpp"
 #include "cli/content_lines.hpp"
 #include "cli/day_words.hpp"
 #include "cli/screen_text.hpp"
@@ -30,7 +30,7 @@ std::string uid_of(GregorianDate date, const RuleChoice& rule) {
     uid += rule.name;
     if (rule.name == "custom") {
         uid += '-';
-        uid += new_year_text(rule.offset);
+        uid += new_year_text(fixed_year_start_offset(rule.correlation).value());
     }
     uid += "@quelvandor";
     return uid;
@@ -66,9 +66,9 @@ void append_property(std::string& lines, std::string_view name, std::string_view
 
 // "3 malinalli, 15 Tecuilhuitontli" (the day of the Nemontemi as "3 Nemontemi"), then
 // ", ceremony of" and the deity on a ceremony day; "uncounted leap day" for the uncounted day.
-std::string day_summary(GregorianDate date, int year_start_offset) {
-    const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
-    if (day.solar_day == uncounted_solar_day) return "uncounted leap day";
+std::string day_summary(GregorianDate date, const Correlation& correlation) {
+    const DayPlace day = place_of_day(date, correlation);
+    if (day.uncounted) return "uncounted leap day";
     const DayWords words = day_words(day);
     std::string summary = words.count + ", " + words.solar;
     if (!words.ceremony.empty()) summary += ", " + words.ceremony;
@@ -76,8 +76,9 @@ std::string day_summary(GregorianDate date, int year_start_offset) {
 }
 
 // The day analysis's lines below the date, each with its blanks closed up.
-std::string day_description(DayTexts& day_texts, GregorianDate date, int year_start_offset) {
-    std::istringstream rows(day_texts(date, year_start_offset, Glyphs::ascii));
+std::string day_description(DayTexts& day_texts, GregorianDate date,
+                            const Correlation& correlation) {
+    std::istringstream rows(day_texts(date, correlation, Glyphs::ascii));
     std::string description;
     std::string row;
     std::getline(rows, row);  // the date, which the event has already
@@ -91,8 +92,8 @@ std::string day_description(DayTexts& day_texts, GregorianDate date, int year_st
 }
 
 DayEvent day_event(DayTexts& day_texts, GregorianDate date, const RuleChoice& rule) {
-    return {date, uid_of(date, rule), day_summary(date, rule.offset),
-            day_description(day_texts, date, rule.offset)};
+    return {date, uid_of(date, rule), day_summary(date, rule.correlation),
+            day_description(day_texts, date, rule.correlation)};
 }
 
 }  // namespace

@@ -50,17 +50,20 @@ constexpr std::string_view overview =
     "  ics [--from DATE] [--to DATE]\n"
     "                      an iCalendar file of the count, a day an event\n"
     "                        quelvandor ics > aztec.ics\n"
+    "  compare [DATE]      one date under every correlation, side by side\n"
+    "                        quelvandor compare 2026-12-24\n"
     "DATE is YYYY-MM-DD. day, month, find and ics take --rule sahagun (the default,\n"
-    "new year's day February 2), duran (March 1), vaillant (February 12) or a\n"
-    "new year's day of your own as MM-DD. 'quelvandor SUBCOMMAND --help' tells\n"
-    "more. Refused arguments end with status 2, a search that finds nothing\n"
-    "with 1.\n"
+    "new year's day February 2), duran (March 1), vaillant (February 12), a\n"
+    "new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
+    "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
+    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more.\n"
+    "Refused arguments end with status 2, a search that finds nothing with 1.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
 constexpr std::string_view rule_help =
-    "year-start rule: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12) or MM-DD";
+    "correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12), MM-DD or caso";
 constexpr std::string_view try_help = " (try 'quelvandor --help')";
 
 // A refusal as one line, control bytes shown as '?'.
@@ -139,16 +142,23 @@ struct CommandLine::Parser {
                                           "year of --from, else of this year)");
         ics->footer("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics");
 
+        CLI::App* compare = app.add_subcommand(
+            "compare", "One date under every correlation: sahagun, duran, vaillant and caso");
+        compare->add_option("date", typed_.date,
+                            "YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)");
+        compare->add_option("--rule", typed_.rule, "a custom new year's day as MM-DD, shown too");
+        compare->footer("Example: quelvandor compare 2026-12-24 --rule 05-01");
+
         for (CLI::App* command : {day, month, find, ics}) {
             command->add_option("--rule", typed_.rule, std::string(rule_help));
         }
-        for (CLI::App* command : {day, month, find, hours}) {
+        for (CLI::App* command : {day, month, find, hours, compare}) {
             command->add_flag("--json", typed_.json, "one JSON document instead of text");
         }
 
         subcommands = {{day, Subcommand::day},     {month, Subcommand::month},
                        {find, Subcommand::find},   {hours, Subcommand::hours},
-                       {ics, Subcommand::ics}};
+                       {ics, Subcommand::ics},     {compare, Subcommand::compare}};
     }
 };
 

@@ -13,7 +13,8 @@ using Json = nlohmann::ordered_json;
 Json rule_json(const RuleChoice& rule);
 
 // The date, its weekday and rule, and either "uncounted": true alone or its place in both
-// counts, its names, rulers, week and ceremony.
+// counts, its names, rulers, week and ceremony, and the bearer of its solar year with the
+// year's place in the 52-year round ("cycle_year", 0 for 1 acatl).
 Json day_json(GregorianDate date, const RuleChoice& rule);
 
 }  // namespace quelvandor

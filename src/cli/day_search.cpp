@@ -1,41 +1,41 @@
-// Scanning the supported dates for a query. The pairing of the two counts shifts by one day
-// after each uncounted day, so there is no closed formula: 58,440 days are few enough to scan.
+// Scanning the supported dates for a query. Under a fixed new year the pairing of the two
+// counts shifts by one day after each uncounted day, so there is no closed formula: 58,440
+// days are few enough to scan.
 #include "cli/day_search.hpp"
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
-#include "calendar/solar_year.hpp"
 
 namespace quelvandor {
 
-bool matches(const DayQuery& query, const CalendarState& day) noexcept {
-    if (day.solar_day == uncounted_solar_day) return false;
-    const DayNumber number{day.number};
-    const DaySign sign{day.sign};
+bool matches(const DayQuery& query, const DayPlace& day) noexcept {
+    if (day.uncounted) return false;
+    const DayNumber number = day.count.number;
+    const DaySign sign = day.count.sign;
     if (query.number && *query.number != number) return false;
     if (query.sign && *query.sign != sign) return false;
-    if (query.month && *query.month != solar_month(day.solar_day)) return false;
-    if (query.month_day && *query.month_day != solar_month_day(day.solar_day)) return false;
+    if (query.month && *query.month != day.solar_month) return false;
+    if (query.month_day && *query.month_day != day.solar_month_day) return false;
     if (query.ceremony && moveable_ceremony(number, sign) == 0) return false;
     return true;
 }
 
-std::vector<GregorianDate> find_days(const DayQuery& query, int year_start_offset,
+std::vector<GregorianDate> find_days(const DayQuery& query, const Correlation& correlation,
                                      GregorianDate from, SearchDirection direction, int count) {
     std::vector<GregorianDate> found;
     const bool forward = direction == SearchDirection::forward;
     for (GregorianDate date = forward ? next_day(from) : previous_day(from);
          is_supported(date) && static_cast<int>(found.size()) < count;
          date = forward ? next_day(date) : previous_day(date)) {
-        if (matches(query, converted_date(date.year, date.month, date.day, year_start_offset))) {
+        if (matches(query, place_of_day(date, correlation))) {
             found.push_back(date);
         }
     }
     return found;
 }
 
-bool occurs_in_supported_range(const DayQuery& query, int year_start_offset) {
-    return !find_days(query, year_start_offset, previous_day(first_supported_date),
+bool occurs_in_supported_range(const DayQuery& query, const Correlation& correlation) {
+    return !find_days(query, correlation, previous_day(first_supported_date),
                       SearchDirection::forward, 1)
                 .empty();
 }

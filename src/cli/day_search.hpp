@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_state.hpp"
 #include "calendar/day_count.hpp"
+#include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
 
 namespace quelvandor {
@@ -26,17 +26,17 @@ struct DayQuery {
     }
 };
 
-bool matches(const DayQuery& query, const CalendarState& day) noexcept;
+bool matches(const DayQuery& query, const DayPlace& day) noexcept;
 
 enum class SearchDirection { forward, backward };
 
 // Up to `count` supported dates strictly after `from` (strictly before, going backward) that
-// match, nearest first, under the year-start offset.
-std::vector<GregorianDate> find_days(const DayQuery& query, int year_start_offset,
+// match, nearest first, under the correlation.
+std::vector<GregorianDate> find_days(const DayQuery& query, const Correlation& correlation,
                                      GregorianDate from, SearchDirection direction, int count);
 
-// Whether any supported date matches under the offset.
-bool occurs_in_supported_range(const DayQuery& query, int year_start_offset);
+// Whether any supported date matches under the correlation.
+bool occurs_in_supported_range(const DayQuery& query, const Correlation& correlation);
 
 // The query in words, as in "3 acatl on 7 Toxcatl" or "numbered 4, a ceremony day".
 std::string describe(const DayQuery& query);

@@ -3,16 +3,20 @@
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
-#include "calendar/solar_year.hpp"
 
 namespace quelvandor {
 
-DayWords day_words(const CalendarState& day) {
-    const DayNumber number{day.number};
-    const DaySign sign{day.sign};
-    DayWords words{std::to_string(day.number) + " " + std::string(NameTables::sign_names[sign]),
-                   std::to_string(solar_month_day(day.solar_day)) + " " +
-                       std::string(NameTables::solar_month_names[solar_month(day.solar_day)]),
+std::string count_words(DayOfCount count) {
+    return std::to_string(count.number.value()) + " " +
+           std::string(NameTables::sign_names[count.sign]);
+}
+
+DayWords day_words(const DayPlace& day) {
+    const DayNumber number = day.count.number;
+    const DaySign sign = day.count.sign;
+    DayWords words{count_words(day.count),
+                   std::to_string(day.solar_month_day) + " " +
+                       std::string(NameTables::solar_month_names[day.solar_month]),
                    {}};
     if (const int ceremony = moveable_ceremony(number, sign); ceremony != 0) {
         words.ceremony = "ceremony of " +

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calendar/calendar_state.hpp"
+#include "calendar/day_place.hpp"
 
 namespace quelvandor {
 
@@ -14,7 +14,10 @@ struct DayWords {
     std::string ceremony;  // "ceremony of Xiuhtecutli", or empty
 };
 
-// The words of a converted date that is not the uncounted day.
-DayWords day_words(const CalendarState& day);
+// "3 malinalli"
+std::string count_words(DayOfCount count);
+
+// The words of a day that is not the uncounted one.
+DayWords day_words(const DayPlace& day);
 
 }  // namespace quelvandor

@@ -1,185 +1,247 @@
-// Local time through Howard Hinnant's date/tz, reading the system's tz database, and its
-// POSIX rules for a TZ variable the database does not name.
+// Local time through the C library's own conversions (localtime_r) under a TZ variable that
+// names the zone: a zone reads as the rest of the program's local clock reads it, with the
+// rule each zone file gives for the years after its last listed change.
 #include "cli/local_time.hpp"
 
-#include <date/date.h>
-#include <date/tz.h>
-
-// ptz.h names hh_mm_ss once where both date's and C++20's std::chrono are in scope, which a
-// C++20 compiler rejects as ambiguous, and once as date::hh_mm_ss. Date's own is meant both
-// times; a name only date has, standing for it, reads right in both places.
-namespace date {
-template <class Duration>
-using ptz_hh_mm_ss = hh_mm_ss<Duration>;
-}  // namespace date
-#define hh_mm_ss ptz_hh_mm_ss
-#include <date/ptz.h>
-#undef hh_mm_ss
-
-#include <cctype>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
-#include <variant>
 
+#include "cli/posix_tz_rule.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
 
 namespace quelvandor {
-
-class LocalZone::Rules {
-public:
-    Rules(std::string name, const date::time_zone* zone) : name_(std::move(name)), zone_(zone) {}
-    Rules(std::string name, Posix::time_zone zone)
-        : name_(std::move(name)), zone_(std::move(zone)) {}
-
-    const std::string& name() const noexcept { return name_; }
-
-    std::chrono::seconds offset_at(std::chrono::sys_seconds instant) const {
-        return std::visit([&](const auto& zone) { return zone->get_info(instant).offset; },
-                          zone_);
-    }
-
-    std::chrono::seconds offset_at(date::local_seconds local) const {
-        // Unique, or for a skipped or repeated time the offset in force before it.
-        return std::visit([&](const auto& zone) { return zone->get_info(local).first.offset; },
-                          zone_);
-    }
-
-private:
-    std::string name_;
-    std::variant<const date::time_zone*, Posix::time_zone> zone_;
-};
-
 namespace {
 
-constexpr std::string_view zone_example = "such as America/Mexico_City";
+using namespace std::chrono_literals;
 
-// The Debian tzdata files that date/tz reads; a TZ path into them names a zone.
-constexpr std::string_view database_folder = "/usr/share/zoneinfo/";
+constexpr std::string_view zone_example = "such as America/Mexico_City";
 constexpr std::string_view system_zone_file = "/etc/localtime";
 
 std::string quoted(std::string_view text) { return quoted_printable(text, 60); }
 
-const date::time_zone* database_zone(std::string_view name) {
-    try {
-        return date::locate_zone(name);
-    } catch (const std::runtime_error&) {
-        return nullptr;  // unknown to the database, or no database at all
-    }
+// The folder the C library reads a zone's file from: TZDIR's, else the system's.
+std::string database_folder() {
+    const char* tzdir = std::getenv("TZDIR");
+    std::string folder = tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
+    if (folder.back() != '/') folder += '/';
+    return folder;
 }
 
-std::shared_ptr<const LocalZone::Rules> system_rules() {
-    const date::time_zone* zone = nullptr;
-    try {
-        zone = date::current_zone();
-    } catch (const std::runtime_error&) {
-    }
-    if (zone == nullptr) {
-        throw UsageError("cannot tell this system's time zone: name one with --tz or TZ, " +
-                         std::string(zone_example));
-    }
-    return std::make_shared<const LocalZone::Rules>(std::string(zone->name()), zone);
+// A file in the tz database's binary form, which begins "TZif".
+bool is_zone_file(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char magic[4] = {};
+    return file.read(magic, sizeof magic) && std::string_view(magic, sizeof magic) == "TZif";
 }
 
-// Whether a POSIX TZ text names a daylight saving time after its standard time's name and
-// offset ("EST5EDT") but gives no rule for it (",M3.2.0,M11.1.0"). The C library then borrows
-// the rules of some default zone; there is no honest reading of it.
-bool daylight_time_without_rule(std::string_view posix) {
-    std::size_t at = 0;
-    if (at < posix.size() && posix[at] == '<') {
-        at = posix.find('>');
-        at = at == std::string_view::npos ? posix.size() : at + 1;
-    } else {
-        while (at < posix.size() && std::isalpha(static_cast<unsigned char>(posix[at]))) ++at;
-    }
-    while (at < posix.size() &&
-           (std::isdigit(static_cast<unsigned char>(posix[at])) || posix[at] == '+' ||
-            posix[at] == '-' || posix[at] == ':')) {
-        ++at;
-    }
-    const std::string_view daylight = posix.substr(at);
-    return !daylight.empty() && daylight.find(',') == std::string_view::npos;
+constexpr bool is_name_character(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '-' || c == '+' || c == '.';
 }
 
-std::shared_ptr<const LocalZone::Rules> posix_rules(std::string_view tz, std::string_view posix) {
-    const std::string refusal_start = "the TZ variable " + quoted(tz);
-    const std::string remedy = "; name a zone with --tz, " + std::string(zone_example);
-    std::optional<Posix::time_zone> zone;
-    try {
-        zone.emplace(std::string(posix));
-    } catch (const std::runtime_error&) {
-        throw UsageError(refusal_start + " is neither a zone of the tz database nor a POSIX rule" +
-                         remedy);
+// A zone of the database by its name: folders and a file within it, no way out of it (".."),
+// and neither the copies under posix/ and right/ nor the default rules of posixrules.
+bool is_database_name(std::string_view name) {
+    if (name.empty() || name == "posixrules" || name.starts_with("posix/") ||
+        name.starts_with("right/")) {
+        return false;
     }
-    if (daylight_time_without_rule(posix)) {
-        throw UsageError(refusal_start + " names a daylight saving time without the rule for it" +
-                         remedy);
+    std::string_view rest = name;
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (const char c : part) {
+            if (!is_name_character(c)) return false;
+        }
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
     }
-    return std::make_shared<const LocalZone::Rules>(std::string(posix), std::move(*zone));
+    return is_zone_file(database_folder() + std::string(name));
+}
+
+// The system's zone by its name in the database: the target of the link /etc/localtime, else
+// the name /etc/timezone gives, else the file's own path.
+std::string system_zone_name() {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(system_zone_file, error);
+    if (!error) {
+        const std::string text = target.lexically_normal().string();
+        constexpr std::string_view folder = "zoneinfo/";
+        const std::size_t at = text.rfind(folder);
+        if (at != std::string::npos && is_database_name(text.substr(at + folder.size()))) {
+            return text.substr(at + folder.size());
+        }
+    }
+    std::ifstream timezone("/etc/timezone");
+    std::string line;
+    if (std::getline(timezone, line) && is_database_name(line)) return line;
+    return std::string(system_zone_file);
+}
+
+std::optional<std::string> tz_variable() {
+    const char* tz = std::getenv("TZ");
+    return tz == nullptr ? std::nullopt : std::optional<std::string>(tz);
+}
+
+void set_tz_variable(const std::optional<std::string>& tz) {
+    const int status = tz ? setenv("TZ", tz->c_str(), 1) : unsetenv("TZ");
+    if (status != 0) throw std::runtime_error("cannot set the TZ variable");
+}
+
+// The C library reads one zone at a time: the one its TZ variable names. A reading sets TZ to
+// the zone's for as long as it lasts and gives the variable back after, so that the rest of
+// the program keeps reading its own local clock.
+class ZoneReading {
+public:
+    explicit ZoneReading(const std::optional<std::string>& tz)
+        : kept_(tz_variable()), changed_(kept_ != tz) {
+        if (changed_) set_tz_variable(tz);
+        tzset();  // also takes up a TZ changed since the C library last read it
+    }
+
+    ~ZoneReading() {
+        if (!changed_) return;
+        try {
+            set_tz_variable(kept_);
+        } catch (const std::runtime_error&) {
+            // Nothing better to do while unwinding; the next reading sets its own TZ again.
+        }
+        tzset();
+    }
+
+    ZoneReading(const ZoneReading&) = delete;
+    ZoneReading& operator=(const ZoneReading&) = delete;
+
+    // Local time less UTC at the instant.
+    std::chrono::seconds offset_at(std::chrono::sys_seconds instant) const {
+        const std::time_t time = instant.time_since_epoch().count();
+        std::tm local{};
+        if (localtime_r(&time, &local) == nullptr) {
+            throw std::range_error("an instant outside the C library's local time");
+        }
+        return std::chrono::seconds{local.tm_gmtoff};
+    }
+
+private:
+    std::optional<std::string> kept_;
+    bool changed_;
+};
+
+[[noreturn]] void refuse_tz_variable(std::string_view tz, std::string_view why) {
+    throw UsageError("the TZ variable " + quoted(tz) + " " + std::string(why) +
+                     "; name a zone with --tz, " + std::string(zone_example));
 }
 
 }  // namespace
 
+LocalMinute minute_of(std::chrono::local_seconds local) {
+    using namespace std::chrono;
+    const auto day = floor<days>(local);
+    return {from_sys_days(sys_days{day.time_since_epoch()}),
+            static_cast<int>(floor<minutes>(local - day).count())};
+}
+
 LocalZone LocalZone::named(std::string_view name) {
-    const date::time_zone* zone = database_zone(name);
-    if (zone == nullptr) {
+    if (!is_database_name(name)) {
         throw UsageError("unknown time zone " + quoted(name) +
                          ": --tz takes a zone of the tz database, " + std::string(zone_example));
     }
-    return LocalZone(std::make_shared<const Rules>(std::string(zone->name()), zone));
+    return LocalZone(std::string(name), std::string(name));
 }
 
-LocalZone LocalZone::from_tz_variable(std::optional<std::string_view> tz) {
-    if (!tz) return LocalZone(system_rules());
-    // As the C library does: a leading colon is dropped, then a file of the database is
-    // tried before a POSIX rule.
-    std::string_view value = *tz;
-    if (!value.empty() && value.front() == ':') value.remove_prefix(1);
-    if (value.empty()) return named("Etc/UTC");
-    if (value.front() == '/') {
-        if (value == system_zone_file) return LocalZone(system_rules());
-        if (value.starts_with(database_folder)) {
-            if (const date::time_zone* zone = database_zone(value.substr(database_folder.size()))) {
-                return LocalZone(std::make_shared<const Rules>(std::string(zone->name()), zone));
-            }
-        }
-        throw UsageError("the TZ variable " + quoted(*tz) +
-                         " names a file outside the tz database; name a zone with --tz, " +
+LocalZone LocalZone::of_system(std::optional<std::string> tz) {
+    if (!is_zone_file(std::string(system_zone_file))) {
+        throw UsageError("cannot tell this system's time zone: name one with --tz or TZ, " +
                          std::string(zone_example));
     }
-    if (const date::time_zone* zone = database_zone(value)) {
-        return LocalZone(std::make_shared<const Rules>(std::string(zone->name()), zone));
+    return LocalZone(system_zone_name(), std::move(tz));
+}
+
+// As the C library reads TZ: unset is the system's zone; a leading colon is dropped; empty is
+// UTC; a path is a zone's file; else a file of the database is tried before a POSIX rule.
+LocalZone LocalZone::from_tz_variable(std::optional<std::string_view> tz) {
+    if (!tz) return of_system(std::nullopt);
+    const std::string given(*tz);
+    const std::string_view value = tz->substr(tz->starts_with(':') ? 1 : 0);
+    if (value.empty()) return LocalZone("Etc/UTC", given);
+    if (value == system_zone_file) return of_system(given);
+    if (value.front() == '/') {
+        const std::string path = std::filesystem::path(value).lexically_normal().string();
+        const std::string folder = database_folder();
+        if (!path.starts_with(folder) || !is_database_name(path.substr(folder.size()))) {
+            refuse_tz_variable(given, "names a file outside the tz database");
+        }
+        return LocalZone(path.substr(folder.size()), given);
     }
-    return LocalZone(posix_rules(*tz, value));
+    if (is_database_name(value)) return LocalZone(std::string(value), given);
+    switch (posix_tz_form(value)) {
+        case PosixTzForm::rule: return LocalZone(std::string(value), given);
+        case PosixTzForm::daylight_time_without_its_rule:
+            refuse_tz_variable(given, "names a daylight saving time without the rule for it");
+        case PosixTzForm::not_a_rule: break;
+    }
+    refuse_tz_variable(given, "is neither a zone of the tz database nor a POSIX rule");
 }
 
 LocalZone LocalZone::from_environment() {
-    const char* tz = std::getenv("TZ");
-    return from_tz_variable(tz == nullptr ? std::nullopt : std::optional<std::string_view>(tz));
+    const std::optional<std::string> tz = tz_variable();
+    return from_tz_variable(tz ? std::optional<std::string_view>(*tz) : std::nullopt);
 }
 
-const std::string& LocalZone::name() const noexcept { return rules_->name(); }
+const std::string& LocalZone::name() const noexcept { return name_; }
+
+std::vector<std::chrono::local_seconds> LocalZone::local_times(
+    std::span<const std::chrono::sys_seconds> instants) const {
+    const ZoneReading reading(tz_);
+    std::vector<std::chrono::local_seconds> local;
+    local.reserve(instants.size());
+    for (const auto instant : instants) {
+        local.emplace_back(instant.time_since_epoch() + reading.offset_at(instant));
+    }
+    return local;
+}
 
 LocalMinute LocalZone::local_minute(std::chrono::sys_seconds instant) const {
     using namespace std::chrono;
     // Half a minute up and down to the minute: the nearest minute, a half rounded up.
-    const auto minute = floor<minutes>(instant + 30s);
-    const auto local = sys_seconds{minute} + rules_->offset_at(sys_seconds{minute});
-    const auto day = floor<days>(local);
-    return {from_sys_days(day), static_cast<int>(duration_cast<minutes>(local - day).count())};
+    const sys_seconds minute{floor<minutes>(instant + 30s)};
+    return minute_of(local_times({&minute, 1}).front());
 }
 
 GregorianDate LocalZone::today() const {
     using namespace std::chrono;
-    const auto now = floor<seconds>(system_clock::now());
-    return from_sys_days(floor<days>(now + rules_->offset_at(now)));
+    const sys_seconds now = floor<seconds>(system_clock::now());
+    return minute_of(local_times({&now, 1}).front()).date;
 }
 
 std::chrono::minutes LocalZone::utc_offset_at_noon(GregorianDate local_date) const {
     using namespace std::chrono;
-    const auto day_number = to_sys_days(local_date).time_since_epoch();
-    const date::local_seconds noon{duration_cast<seconds>(day_number) + 12h};
-    return duration_cast<minutes>(rules_->offset_at(noon));
+    // Local noon as if it were UTC; the instant of it is that less the offset in force.
+    const sys_seconds noon = to_sys_days(local_date) + 12h;
+    const ZoneReading reading(tz_);
+    const auto gives_noon = [&](seconds offset) {
+        return reading.offset_at(noon - offset) == offset;
+    };
+    // Offsets lie within a day of UTC, so a day before and a day after noon's instant are the
+    // offsets in force before and after any change near it. Noon is read with the first of
+    // them that gives it back, a third one in force between them, else (noon skipped by the
+    // change) with the offset before it.
+    const seconds before = reading.offset_at(noon - 24h);
+    const seconds after = reading.offset_at(noon + 24h);
+    seconds offset = before;
+    if (!gives_noon(before)) {
+        if (gives_noon(after)) {
+            offset = after;
+        } else if (const seconds between = reading.offset_at(noon - before); gives_noon(between)) {
+            offset = between;
+        }
+    }
+    return duration_cast<minutes>(offset);
 }
 
 }  // namespace quelvandor

@@ -1,12 +1,15 @@
-// Local time from the system's tz database: the zone a user names, else the one of the TZ
-// variable, else the system's, with the daylight saving time in force at each instant.
+// Local time as the C library reads it from the system's tz database: the zone a user names,
+// else the one of the TZ variable, else the system's, with the daylight saving time in force
+// at each instant, the rule at the end of each zone file included for the years after the
+// changes it lists.
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/gregorian_date.hpp"
 
@@ -20,10 +23,14 @@ struct LocalMinute {
     friend bool operator==(const LocalMinute&, const LocalMinute&) = default;
 };
 
+// The local minute in which a local time falls.
+LocalMinute minute_of(std::chrono::local_seconds local);
+
 class LocalZone {
 public:
-    // A zone of the tz database, such as "America/Mexico_City". Anything else is refused
-    // with a UsageError.
+    // A zone of the tz database, such as "America/Mexico_City": a zone file of its folder
+    // (TZDIR, or /usr/share/zoneinfo), outside the copies under posix/ and right/ (these count
+    // leap seconds). Anything else is refused with a UsageError.
     static LocalZone named(std::string_view name);
 
     // The zone a TZ variable holds, read as the C library reads it: a zone of the tz database
@@ -40,6 +47,10 @@ public:
     // The zone's name as the user gave it or the database knows it.
     const std::string& name() const noexcept;
 
+    // The local time of each instant, all read in one go.
+    std::vector<std::chrono::local_seconds> local_times(
+        std::span<const std::chrono::sys_seconds> instants) const;
+
     // The local date and minute of a UTC instant, rounded to the nearest minute.
     LocalMinute local_minute(std::chrono::sys_seconds instant) const;
 
@@ -50,12 +61,15 @@ public:
     // daytime. Where a change of offset skips or repeats noon, the offset before the change.
     std::chrono::minutes utc_offset_at_noon(GregorianDate local_date) const;
 
-    class Rules;
-
 private:
-    explicit LocalZone(std::shared_ptr<const Rules> rules) : rules_(std::move(rules)) {}
+    // The zone of /etc/localtime, read with TZ unset or naming that file.
+    static LocalZone of_system(std::optional<std::string> tz);
 
-    std::shared_ptr<const Rules> rules_;
+    LocalZone(std::string name, std::optional<std::string> tz)
+        : name_(std::move(name)), tz_(std::move(tz)) {}
+
+    std::string name_;
+    std::optional<std::string> tz_;  // the TZ under which the C library reads it; none: unset
 };
 
 }  // namespace quelvandor

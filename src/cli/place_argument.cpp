@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "cli/usage_error.hpp"
@@ -46,10 +45,12 @@ std::optional<double> decimal_degrees(std::string_view text) {
 
 // Four decimals without trailing zeros, and the hemisphere's letter: `negative` or `positive`,
 // the latter for a value that shows as 0.
+// to_chars writes the point whatever the locale, where printf would write its decimal comma.
 std::string degrees_text(double degrees, char positive, char negative) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4f", std::abs(degrees));
-    std::string shown = text;
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::abs(degrees), std::chars_format::fixed, 4);
+    std::string shown(text, written.ptr);
     while (shown.back() == '0') shown.pop_back();
     if (shown.back() == '.') shown.pop_back();
     return shown + " " + (degrees < 0 && shown != "0" ? negative : positive);

@@ -6,15 +6,18 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/solar_year.hpp"
+#include "calendar/day_place.hpp"
 #include "cli/calendar_file.hpp"
+#include "cli/comparison.hpp"
 #include "cli/day_json.hpp"
 #include "cli/day_words.hpp"
+#include "cli/elapsed_hours.hpp"
 #include "cli/hours_command.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/place_argument.hpp"
 #include "cli/screen_text.hpp"
 #include "cli/sun_hours.hpp"
+#include "cli/text_columns.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
 
@@ -23,12 +26,16 @@ namespace {
 
 // Today's date where a command's date is left out; the clock may stand outside the dates the
 // calendar is worked out for.
-GregorianDate supported_today(const CommandContext& context) {
-    if (!is_supported(context.today)) {
-        throw UsageError("today, " + iso_date(context.today) +
+GregorianDate supported_today(GregorianDate today) {
+    if (!is_supported(today)) {
+        throw UsageError("today, " + iso_date(today) +
                          ", is outside the supported dates 1940-01-01 to 2099-12-31: give a date");
     }
-    return context.today;
+    return today;
+}
+
+GregorianDate supported_today(const CommandContext& context) {
+    return supported_today(context.today);
 }
 
 RuleChoice rule_of(const TypedArguments& typed) {
@@ -44,7 +51,7 @@ DayRequest read_day(const TypedArguments& typed, const CommandContext& context) 
 
 std::string print(const DayRequest& request, const CommandContext& context) {
     if (request.json) return json_text(day_json(request.date, request.rule));
-    return day_text(request.date, request.rule.offset, context.glyphs);
+    return day_text(request.date, request.rule.correlation, context.glyphs);
 }
 
 MonthRequest read_month(const TypedArguments& typed, const CommandContext& context) {
@@ -57,7 +64,7 @@ MonthRequest read_month(const TypedArguments& typed, const CommandContext& conte
 std::string print(const MonthRequest& request, const CommandContext& context) {
     const YearMonth month = request.month;
     const RuleChoice& rule = request.rule;
-    if (!request.json) return month_text(month, rule.offset, context.glyphs);
+    if (!request.json) return month_text(month, rule.correlation, context.glyphs);
     Json days = Json::array();
     const int length = days_in_month(month.month, is_leap_year(month.year));
     for (int day = 1; day <= length; ++day) {
@@ -68,7 +75,7 @@ std::string print(const MonthRequest& request, const CommandContext& context) {
 }
 
 // The fields of a search as typed, checked against each other.
-DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
+DayQuery query_of(const TypedArguments& typed, const Correlation& correlation) {
     DayQuery query;
     if (!typed.same_as.empty()) {
         if (!typed.number.empty() || !typed.sign.empty()) {
@@ -76,13 +83,13 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
                              "--sign");
         }
         const GregorianDate date = parse_date(typed.same_as, "--same-as date");
-        const CalendarState day = converted_date(date.year, date.month, date.day, year_start_offset);
-        if (day.solar_day == uncounted_solar_day) {
+        const DayPlace day = place_of_day(date, correlation);
+        if (day.uncounted) {
             throw UsageError("--same-as " + iso_date(date) +
                              " is the uncounted leap day under this rule: it has no number or sign");
         }
-        query.number = DayNumber{day.number};
-        query.sign = DaySign{day.sign};
+        query.number = day.count.number;
+        query.sign = day.count.sign;
     }
     if (!typed.number.empty()) query.number = parse_day_number(typed.number);
     if (!typed.sign.empty()) query.sign = parse_day_sign(typed.sign);
@@ -104,32 +111,23 @@ DayQuery query_of(const TypedArguments& typed, int year_start_offset) {
 
 // A found date as a line: the date, the count, the day of the twenty-day month and the
 // ceremony, in columns.
-std::string found_line(GregorianDate date, int year_start_offset) {
+std::string found_line(GregorianDate date, const Correlation& correlation) {
     // Where each column begins: the count after the date, the day of the twenty-day month after
     // the longest count, the ceremony after the longest month's name.
     constexpr std::size_t count_column = 12;
     constexpr std::size_t solar_column = count_column + 18;
     constexpr std::size_t ceremony_column = solar_column + 22;
-    const DayWords words =
-        day_words(converted_date(date.year, date.month, date.day, year_start_offset));
-    const auto pad_to = [](std::string& line, std::size_t column) {
-        line.resize(std::max(line.size() + 1, column), ' ');
-    };
-    std::string line = iso_date(date);
-    pad_to(line, count_column);
-    line += words.count;
-    pad_to(line, solar_column);
-    line += words.solar;
-    if (!words.ceremony.empty()) {
-        pad_to(line, ceremony_column);
-        line += words.ceremony;
-    }
-    return line + "\n";
+    const DayWords words = day_words(place_of_day(date, correlation));
+    return in_columns({{0, iso_date(date)},
+                       {count_column, words.count},
+                       {solar_column, words.solar},
+                       {ceremony_column, words.ceremony}}) +
+           "\n";
 }
 
 FindRequest read_find(const TypedArguments& typed, const CommandContext& context) {
     const RuleChoice rule = rule_of(typed);
-    const DayQuery query = query_of(typed, rule.offset);
+    const DayQuery query = query_of(typed, rule.correlation);
     const GregorianDate from =
         typed.from.empty() ? supported_today(context) : parse_date(typed.from, "--from");
     const int count =
@@ -145,12 +143,12 @@ std::string print(const FindRequest& request, const CommandContext&) {
     const GregorianDate from = request.from;
     const bool previous = request.direction == SearchDirection::backward;
     const std::vector<GregorianDate> found =
-        find_days(query, rule.offset, from, request.direction, request.count);
+        find_days(query, rule.correlation, from, request.direction, request.count);
 
     const std::string under = " under the " + rule.name + " rule";
     const std::string what = describe(query);
     if (found.empty()) {
-        if (!occurs_in_supported_range(query, rule.offset)) {
+        if (!occurs_in_supported_range(query, rule.correlation)) {
             throw NothingFound{"no day from 1940 to 2099 is " + what + under};
         }
         throw NothingFound{"no day " + std::string(previous ? "before " : "after ") +
@@ -163,7 +161,7 @@ std::string print(const FindRequest& request, const CommandContext&) {
         return json_text({{"rule", rule_json(rule)}, {"dates", dates}});
     }
     std::string text;
-    for (const GregorianDate date : found) text += found_line(date, rule.offset);
+    for (const GregorianDate date : found) text += found_line(date, rule.correlation);
     return text;
 }
 
@@ -185,13 +183,11 @@ Request read_hours(const TypedArguments& typed, const CommandContext& context) {
     const Coordinates place = parse_place(typed.at);
     LocalZone zone =
         typed.zone.empty() ? LocalZone::from_environment() : LocalZone::named(typed.zone);
-    GregorianDate date = context.today;
-    if (!typed.date.empty()) {
-        date = parse_date(typed.date, "--date");
-    } else if (!typed.zone.empty()) {
-        date = zone.today();
-    }
-    return PlaceHoursRequest{place, date, std::move(zone), typed.json};
+    const bool zone_given = !typed.zone.empty();
+    const GregorianDate date = !typed.date.empty() ? parse_date(typed.date, "--date")
+                               : zone_given        ? supported_today(zone.today())
+                                                   : supported_today(context);
+    return PlaceHoursRequest{place, date, std::move(zone), zone_given, typed.json};
 }
 
 std::string print(const HoursRequest& request, const CommandContext& context) {
@@ -203,11 +199,24 @@ std::string print(const HoursRequest& request, const CommandContext& context) {
 // The three times of the table for a place, worked out for its local date.
 std::string print(const PlaceHoursRequest& request, const CommandContext& context) {
     const auto worked_out = sun_hours(request.place, request.date, request.zone);
-    if (const auto* none = std::get_if<NoSunHours>(&worked_out)) throw NothingFound{none->message};
+    if (const auto* none = std::get_if<NoSunHours>(&worked_out)) {
+        // The zone of TZ or of the system may well not be the place's.
+        const bool zone_to_give =
+            none->reason == NoSunHoursReason::outside_the_table && !request.zone_given;
+        const std::string_view remedy = zone_to_give ? "; give the place's zone with --tz" : "";
+        throw NothingFound{none->message + std::string(remedy)};
+    }
     const SunHours& sun = std::get<SunHours>(worked_out);
     const SunTimes times = sun_times_of(sun.sunrise, sun.sunset, sun.next_sunrise);
-    const HourTable table = divide_hours(times);
-    if (request.json) return json_text(hour_table_json(times, table));
+    const HourTable table = elapsed_hour_table(sun.at, request.zone);
+    if (request.json) {
+        Json json = {{"date", iso_date(request.date)},
+                     {"zone", request.zone.name()},
+                     {"latitude", request.place.latitude},
+                     {"longitude", request.place.longitude}};
+        json.update(hour_table_json(times, table));
+        return json_text(json);
+    }
     return place_text(request.place) + " on " + iso_date(request.date) + " (" +
            request.zone.name() + "): sunrise " + clock_text(sun.sunrise) + ", sunset " +
            clock_text(sun.sunset) + ", next sunrise " + clock_text(sun.next_sunrise) + "\n\n" +
@@ -259,13 +268,32 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
 void write(const CalendarFileRequest& request, const CommandContext& context,
            const Output& out) {
     const RuleChoice& rule = request.rule;
-    const std::string name = "Aztec count (" + rule.name + ", new year " +
-                             new_year_text(rule.offset) + ")";
+    const auto offset = fixed_year_start_offset(rule.correlation);
+    const std::string name = "Aztec count (" + rule.name +
+                             (offset ? ", new year " + new_year_text(*offset) : "") + ")";
     write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
                         rule, out);
 }
 
-// Every other output is short, and made whole before it is written.
+CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
+    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    std::optional<RuleChoice> custom;
+    if (!typed.rule.empty()) {
+        custom = parse_rule(typed.rule);
+        if (custom->name != "custom") {
+            throw UsageError("compare shows " + custom->name +
+                             " already; --rule adds a custom new year's day as MM-DD");
+        }
+    }
+    return {date, compared_rules(custom), typed.json};
+}
+
+std::string print(const CompareRequest& request, const CommandContext&) {
+    if (request.json) return json_text(comparison_json(request.date, request.rules));
+    return comparison_text(request.date, request.rules);
+}
+
+// Every output but the calendar file is short, and made whole before it is written.
 template <typename ShortRequest>
 void write(const ShortRequest& request, const CommandContext& context, const Output& out) {
     out(print(request, context));
@@ -279,6 +307,7 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
         case Subcommand::month: return read_month(typed, context);
         case Subcommand::find: return read_find(typed, context);
         case Subcommand::hours: return read_hours(typed, context);
+        case Subcommand::compare: return read_compare(typed, context);
         case Subcommand::ics: break;
     }
     return read_calendar_file(typed, context);

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "calendar/sun_events.hpp"
 #include "cli/arguments.hpp"
@@ -48,6 +49,7 @@ struct PlaceHoursRequest {
     Coordinates place;
     GregorianDate date;
     LocalZone zone;
+    bool zone_given;  // with --tz, rather than from TZ or the system
     bool json;
 };
 
@@ -58,8 +60,15 @@ struct CalendarFileRequest {
     std::time_t stamp;
 };
 
+// A date under every named correlation and a custom one.
+struct CompareRequest {
+    GregorianDate date;
+    std::vector<RuleChoice> rules;
+    bool json;
+};
+
 using Request = std::variant<DayRequest, MonthRequest, FindRequest, HoursRequest,
-                             PlaceHoursRequest, CalendarFileRequest>;
+                             PlaceHoursRequest, CalendarFileRequest, CompareRequest>;
 
 // Nothing to print: a search that found no date, a place where the sun does not rise or set.
 struct NothingFound {

@@ -1,7 +1,6 @@
 // Drawing a screen into a model of its own and reading its rows back.
 #include "cli/screen_text.hpp"
 
-#include "calendar/solar_year.hpp"
 #include "console/backend.hpp"
 #include "console/console.hpp"
 #include "screens/day/day_report.hpp"
@@ -45,25 +44,21 @@ DayTexts::DayTexts() : offscreen_(std::make_unique<Offscreen>()) {}
 
 DayTexts::~DayTexts() = default;
 
-std::string DayTexts::operator()(GregorianDate date, int year_start_offset, Glyphs glyphs) {
+std::string DayTexts::operator()(GregorianDate date, const Correlation& correlation,
+                                 Glyphs glyphs) {
     Console& console = offscreen_->console;
     console.clear_screen();
-    const CalendarState state = converted_date(date.year, date.month, date.day, year_start_offset);
-    write_day_analysis(console, state);
+    write_day_analysis(console, date, place_of_day(date, correlation));
     return rows_text(console.screen(), 1, 13, glyphs);
 }
 
-std::string day_text(GregorianDate date, int year_start_offset, Glyphs glyphs) {
-    return DayTexts{}(date, year_start_offset, glyphs);
+std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs) {
+    return DayTexts{}(date, correlation, glyphs);
 }
 
-std::string month_text(YearMonth month, int year_start_offset, Glyphs glyphs) {
+std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs) {
     Offscreen offscreen;
-    CalendarState state;
-    state.year = month.year;
-    state.month = month.month;
-    state.year_start_offset = year_start_offset;
-    show_month(offscreen.console, state);
+    draw_month(offscreen.console, month.year, month.month, correlation);
     return rows_text(offscreen.console.screen(), 1, 24, glyphs);
 }
 

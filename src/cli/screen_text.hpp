@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "calendar/calendar_state.hpp"
+#include "calendar/day_place.hpp"
 #include "cli/arguments.hpp"
 #include "console/cell_view.hpp"
 #include "screens/hours/hour_division.hpp"
@@ -14,7 +14,7 @@
 namespace quelvandor {
 
 // The day analysis of a supported date: its report and ceremony lines, rows 1 to 13.
-std::string day_text(GregorianDate date, int year_start_offset, Glyphs glyphs);
+std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs);
 
 struct Offscreen;
 
@@ -29,7 +29,7 @@ public:
     DayTexts& operator=(const DayTexts&) = delete;
 
     // As day_text.
-    std::string operator()(GregorianDate date, int year_start_offset, Glyphs glyphs);
+    std::string operator()(GregorianDate date, const Correlation& correlation, Glyphs glyphs);
 
 private:
     std::unique_ptr<Offscreen> offscreen_;
@@ -37,7 +37,7 @@ private:
 
 // The month calendar, rows 1 to 24: the grid with the count in every cell and the twenty-day
 // months beside it.
-std::string month_text(YearMonth month, int year_start_offset, Glyphs glyphs);
+std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs);
 
 // The table of the hours of the day and night, without its key line.
 std::string hour_table_text(const HourTable& table, Glyphs glyphs);

@@ -1,6 +1,7 @@
 // Local sunrise and sunset for the table of hours.
 #include "cli/sun_hours.hpp"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -17,12 +18,12 @@ SunEvents local_day_events(Coordinates place, GregorianDate date, const LocalZon
     return sun_events(date, place, static_cast<double>(offset.count()));
 }
 
-// The event as a local minute. It is rounded here, once, to the nearest minute (a half up, as
-// local_minute rounds), since rounding it to a second first could carry 29.6 seconds up.
-LocalMinute local_event(GregorianDate date, const HorizonEvent& event, const LocalZone& zone) {
+// The event's instant, rounded here, once, to the nearest minute (a half up), since rounding
+// it to a second first could carry 29.6 seconds up.
+std::chrono::sys_seconds event_instant(GregorianDate date, const HorizonEvent& event) {
     const auto minutes =
         std::chrono::minutes{static_cast<long long>(std::floor(event.utc_minutes + 0.5))};
-    return zone.local_minute(to_sys_days(date) + minutes);
+    return to_sys_days(date) + minutes;
 }
 
 // The refusal when an event of `date` does not happen, or nothing.
@@ -41,7 +42,7 @@ std::optional<NoSunHours> missing(const HorizonEvent& event, std::string_view wh
 // The refusal when a local time falls outside [first, last] of the local day `expected`.
 std::optional<NoSunHours> outside(const LocalMinute& time, std::string_view what,
                                   GregorianDate expected, int first, int last,
-                                  GregorianDate date, Coordinates place) {
+                                  GregorianDate date, Coordinates place, const LocalZone& zone) {
     if (time.date == expected && first <= time.minute_of_day && time.minute_of_day <= last) {
         return std::nullopt;
     }
@@ -50,7 +51,8 @@ std::optional<NoSunHours> outside(const LocalMinute& time, std::string_view what
                           iso_date(date) + ": the " + std::string(what) + " falls at " +
                           clock_text(time.minute_of_day) + " on " + iso_date(time.date) +
                           ", and the table needs it from " + clock_text(first) + " to " +
-                          clock_text(last) + " on " + iso_date(expected)};
+                          clock_text(last) + " on " + iso_date(expected) + " in " +
+                          zone.name()};
 }
 
 }  // namespace
@@ -66,16 +68,22 @@ std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate lo
           missing(tomorrow.sunrise, "sunrise", next_date, ", the next day", place)}) {
         if (refusal) return *refusal;
     }
-    const LocalMinute sunrise = local_event(local_date, today.sunrise, zone);
-    const LocalMinute sunset = local_event(local_date, today.sunset, zone);
-    const LocalMinute next_sunrise = local_event(next_date, tomorrow.sunrise, zone);
+    const SunInstants at{event_instant(local_date, today.sunrise),
+                         event_instant(local_date, today.sunset),
+                         event_instant(next_date, tomorrow.sunrise)};
+    const std::array instants{at.sunrise, at.sunset, at.next_sunrise};
+    const auto local = zone.local_times(instants);
+    const LocalMinute sunrise = minute_of(local[0]);
+    const LocalMinute sunset = minute_of(local[1]);
+    const LocalMinute next_sunrise = minute_of(local[2]);
     for (const auto& refusal :
-         {outside(sunrise, "sunrise", local_date, 0, noon - 1, local_date, place),
-          outside(sunset, "sunset", local_date, noon, 24 * 60 - 1, local_date, place),
-          outside(next_sunrise, "next sunrise", next_date, 0, noon - 1, local_date, place)}) {
+         {outside(sunrise, "sunrise", local_date, 0, noon - 1, local_date, place, zone),
+          outside(sunset, "sunset", local_date, noon, 24 * 60 - 1, local_date, place, zone),
+          outside(next_sunrise, "next sunrise", next_date, 0, noon - 1, local_date, place,
+                  zone)}) {
         if (refusal) return *refusal;
     }
-    return SunHours{sunrise.minute_of_day, sunset.minute_of_day, next_sunrise.minute_of_day};
+    return SunHours{sunrise.minute_of_day, sunset.minute_of_day, next_sunrise.minute_of_day, at};
 }
 
 }  // namespace quelvandor

@@ -6,7 +6,7 @@
 
 namespace quelvandor {
 
-enum class Subcommand { day, month, find, hours, ics };
+enum class Subcommand { day, month, find, hours, ics, compare };
 
 struct TypedArguments {
     Subcommand subcommand = Subcommand::day;

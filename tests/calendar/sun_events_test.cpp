@@ -167,5 +167,77 @@ TEST(SunEvents, WithinAMinuteOfAnIndependentModelFrom65Sto65N) {
     }
 }
 
+// Near the polar circles, where the first and last days of polar day and night fall: the
+// other model, sampled through each half day, says whether the sun rises before its noon and
+// sets after it, and the events found agree, within a minute where they happen. A day whose
+// sun only grazes the horizon (its lowest or highest within 0.05 degree of it) is left out.
+TEST(SunEvents, ThereIsASunriseAndSunsetExactlyWhereTheSunCrossesNearThePolarCircles) {
+    const std::chrono::sys_days first = to_sys_days(GregorianDate{2024, 1, 1});
+    const std::chrono::sys_days last = to_sys_days(GregorianDate{2025, 12, 31});
+    constexpr double horizon = -50.0 / 60;
+    constexpr double graze = 0.05;
+    int checked = 0;
+    int failures = 0;
+    for (auto day = first; day <= last && failures < 10; day += std::chrono::days{1}) {
+        const auto day_number = day.time_since_epoch().count();
+        const double midnight = 2440587.5 + static_cast<double>(day_number);
+        const double longitude = std::fmod(static_cast<double>(day_number) * 37.3, 360.0) - 180;
+        for (double latitude = 64; latitude <= 72; latitude += 0.5) {
+            for (const double sign : {-1.0, 1.0}) {
+                const Coordinates place{sign * latitude, longitude};
+                const SunEvents events = sun_events(from_sys_days(day), place);
+                const double mean_noon = 720 - 4 * longitude;
+                const auto altitude = [&](double minutes) {
+                    return oracle_altitude(midnight + minutes / 1440, place);
+                };
+                // hour_sign -1: the half day before noon, +1: after it.
+                for (const double hour_sign : {-1.0, 1.0}) {
+                    const HorizonEvent& event = hour_sign < 0 ? events.sunrise : events.sunset;
+                    double lowest = 90;
+                    double highest = -90;
+                    for (int step = 0; step <= 144; ++step) {
+                        const double a = altitude(mean_noon + hour_sign * 5 * step);
+                        lowest = std::min(lowest, a);
+                        highest = std::max(highest, a);
+                    }
+                    if (std::abs(lowest - horizon) < graze || std::abs(highest - horizon) < graze) {
+                        continue;
+                    }
+                    const HorizonPassage expected =
+                        lowest > horizon    ? HorizonPassage::stays_above
+                        : highest < horizon ? HorizonPassage::stays_below
+                                            : HorizonPassage::crosses;
+                    bool good = event.passage == expected;
+                    if (good && expected == HorizonPassage::crosses) {
+                        const double before = altitude(event.utc_minutes - 1);
+                        const double after = altitude(event.utc_minutes + 1);
+                        good = hour_sign < 0 ? before < horizon && after > horizon
+                                             : before > horizon && after < horizon;
+                    }
+                    ++checked;
+                    if (!good) {
+                        ++failures;
+                        ADD_FAILURE() << (hour_sign < 0 ? "sunrise " : "sunset ")
+                                      << date_text(from_sys_days(day)) << " at "
+                                      << place.latitude << ", " << longitude << ": passage "
+                                      << static_cast<int>(event.passage) << ", expected "
+                                      << static_cast<int>(expected);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40000);
+}
+
+// 70 S, 0 E, where polar day begins in November 2024: the sun rises at
+// 00:11 UTC on the 17th and then stays up: the 17th has a sunrise but no sunset.
+TEST(SunEvents, TheFirstDayOfPolarDayStillHasItsSunrise) {
+    const SunEvents first_day = sun_events({2024, 11, 17}, {-70, 0}, 0);
+    ASSERT_EQ(first_day.sunrise.passage, HorizonPassage::crosses);
+    EXPECT_NEAR(first_day.sunrise.utc_minutes, 11, 1);
+    EXPECT_EQ(first_day.sunset.passage, HorizonPassage::stays_above);
+}
+
 }  // namespace
 }  // namespace quelvandor

@@ -20,7 +20,15 @@ TEST(Arguments, RulesGiveTheOffsetsOfTheYearStartDialogue) {
     for (const Case& c : cases) {
         const RuleChoice rule = parse_rule(c.text);
         EXPECT_EQ(rule.name, c.name) << c.text;
-        EXPECT_EQ(rule.offset, c.offset) << c.text;
+        EXPECT_EQ(rule.correlation, Correlation{FixedNewYear{c.offset}}) << c.text;
+    }
+}
+
+TEST(Arguments, CasoIsTheContinuousCountInAnyCase) {
+    for (const char* text : {"caso", "Caso", "CASO"}) {
+        const RuleChoice rule = parse_rule(text);
+        EXPECT_EQ(rule.name, "caso") << text;
+        EXPECT_EQ(rule.correlation, Correlation{CasoCount{}}) << text;
     }
 }
 

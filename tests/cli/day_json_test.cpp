@@ -53,7 +53,8 @@ void expect_day(const json& day, int year, int month, int d, int offset, const c
     EXPECT_EQ(keys, (std::vector<std::string>{
                         "date", "weekday", "rule", "uncounted", "number", "number_name", "sign",
                         "sign_name", "sign_meaning", "solar_month", "solar_month_name",
-                        "solar_day", "honoring", "day_ruler", "week", "ceremony"}));
+                        "solar_month_day", "solar_day", "year_bearer", "cycle_year", "honoring",
+                        "day_ruler", "week", "ceremony"}));
     const DayNumber number{state.number};
     const DaySign sign{state.sign};
     const SolarMonth solar{test_dates::twenty_day_month(state.solar_day)};
@@ -64,7 +65,19 @@ void expect_day(const json& day, int year, int month, int d, int offset, const c
     EXPECT_EQ(day["sign_meaning"], NameTables::sign_translations[sign]);
     EXPECT_EQ(day["solar_month"], solar.value());
     EXPECT_EQ(day["solar_month_name"], NameTables::solar_month_names[solar]);
+    EXPECT_EQ(day["solar_month_day"], test_dates::day_in_twenty_day_month(state.solar_day));
     EXPECT_EQ(day["solar_day"], state.solar_day);
+    // The bearer is the count of the solar year's own new year's day; the round starts again
+    // with 1 acatl every 52 years from 1987.
+    const std::chrono::sys_days new_years_day =
+        test_dates::new_years_day(state.solar_year, offset);
+    const test_dates::ChronoPlace bearer =
+        test_dates::place_in(new_years_day, state.solar_year, new_years_day);
+    const DaySign bearer_sign{bearer.sign};
+    EXPECT_EQ(day["year_bearer"], (json{{"number", bearer.number},
+                                        {"sign", bearer.sign},
+                                        {"sign_name", NameTables::sign_names[bearer_sign]}}));
+    EXPECT_EQ(day["cycle_year"], ((state.solar_year - 1987) % 52 + 52) % 52);
     if (solar == nemontemi) {
         EXPECT_TRUE(day["honoring"].is_null());
     } else {
@@ -90,7 +103,9 @@ TEST(DayJson, TheWorkedExampleAsLiteralValues) {
         "rule": {"name": "sahagun", "new_year": "02-02"}, "uncounted": false,
         "number": 3, "number_name": "yei", "sign": 12, "sign_name": "malinalli",
         "sign_meaning": "grass", "solar_month": 7, "solar_month_name": "Tecuilhuitontli",
-        "solar_day": 135, "honoring": "Uixtocihuatl", "day_ruler": "Patecatl",
+        "solar_month_day": 15, "solar_day": 135,
+        "year_bearer": {"number": 12, "sign": 18, "sign_name": "tecpatl"}, "cycle_year": 37,
+        "honoring": "Uixtocihuatl", "day_ruler": "Patecatl",
         "week": {"sign": 10, "sign_name": "itzcuintli", "ruler": "Xipe Totec"},
         "ceremony": null})"));
 }
@@ -141,6 +156,19 @@ TEST(DayJson, FindListsItsDatesUnderItsRule) {
     // Ten days later than under Sahagun's February 2, where June 16 is 4 acatl.
     EXPECT_EQ(found["dates"][0]["date"], "2024-06-26");
     for (const json& day : found["dates"]) EXPECT_EQ(day["sign_name"], "acatl");
+}
+
+// solar_month_day is the value --month-day takes: the last day of the Nemontemi is 5.
+TEST(DayJson, TheDayOfTheTwentyDayMonthIsWhatFindTakes) {
+    const json found = parsed(run_cli(
+        {"find", "--month", "Nemontemi", "--month-day", "5", "--count", "2", "--json"}));
+    ASSERT_EQ(found["dates"].size(), 2u);
+    EXPECT_EQ(found["dates"][0]["date"], "2025-01-31");  // February 1 is uncounted
+    for (const json& day : found["dates"]) {
+        EXPECT_EQ(day["solar_month"], 19);
+        EXPECT_EQ(day["solar_month_day"], 5);
+        EXPECT_EQ(day["solar_day"], 365);
+    }
 }
 
 TEST(DayJson, HoursGiveTheirTimesOnATwentyFourHourClock) {

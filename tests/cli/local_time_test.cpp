@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "usage_refusal.hpp"
 
@@ -92,19 +95,26 @@ TEST(LocalZone, TodayIsTheZonesOwnDate) {
 }
 
 TEST(LocalZone, RefusesANameTheDatabaseLacks) {
-    for (const char* name : {"Mars/Olympus", "", "CST6", "America/Mexico City", "../etc/passwd"}) {
+    for (const char* name : {"Mars/Olympus", "", "CST6", "America/Mexico City", "../etc/passwd",
+                             "America//New_York", "/usr/share/zoneinfo/UTC", "zone.tab",
+                             "right/America/New_York", "posix/Europe/Berlin", "posixrules"}) {
         EXPECT_EQ(usage_refusal([&] { LocalZone::named(name); }),
                   "unknown time zone '" + std::string(name) +
                       "': --tz takes a zone of the tz database, such as America/Mexico_City");
     }
 }
 
-// The New York spring change of 2024 through a zone read from TZ.
+// The New York spring change of 2024 through a zone read from TZ, and the rule the zone file
+// gives for the years after the changes it lists.
 void expect_new_york_rules(const LocalZone& zone, const std::string& tz) {
     EXPECT_EQ(zone.local_minute(utc({2024, 3, 10}, 6h + 59min)).minute_of_day, 1 * 60 + 59) << tz;
     EXPECT_EQ(zone.local_minute(utc({2024, 3, 10}, 7h)).minute_of_day, 3 * 60) << tz;
     EXPECT_EQ(zone.utc_offset_at_noon({2024, 7, 1}), -4h) << tz;
     EXPECT_EQ(zone.utc_offset_at_noon({2024, 12, 1}), -5h) << tz;
+    for (const int year : {2038, 2067, 2099}) {
+        EXPECT_EQ(zone.utc_offset_at_noon({year, 7, 1}), -4h) << tz << " " << year;
+        EXPECT_EQ(zone.utc_offset_at_noon({year, 12, 1}), -5h) << tz << " " << year;
+    }
 }
 
 TEST(TzVariable, ReadsAZoneOfTheDatabaseInTheFormsTheCLibraryTakes) {
@@ -163,6 +173,12 @@ TEST(TzVariable, RefusesWhatItCannotReadHonestly) {
         {"not a zone", "is neither a zone of the tz database nor a POSIX rule"},
         {"EST5EDT4,M3.2.0", "is neither a zone of the tz database nor a POSIX rule"},
         // The C library would borrow some other zone's rules for these.
+        {"ABC", "is neither a zone of the tz database nor a POSIX rule"},
+        {"<AB>5", "is neither a zone of the tz database nor a POSIX rule"},
+        {"EST25", "is neither a zone of the tz database nor a POSIX rule"},
+        {"EST5EDT,M13.1.0,M11.1.0", "is neither a zone of the tz database nor a POSIX rule"},
+        {"EST5EDT,J0,J365", "is neither a zone of the tz database nor a POSIX rule"},
+        {"EST5EDT,M3.2.0,M11.1.0 ", "is neither a zone of the tz database nor a POSIX rule"},
         {"AEST-10AEDT", "names a daylight saving time without the rule for it"},
         {"CET-1CEST-2", "names a daylight saving time without the rule for it"},
         {":/home/someone/zone", "names a file outside the tz database"},
@@ -173,6 +189,40 @@ TEST(TzVariable, RefusesWhatItCannotReadHonestly) {
                   "the TZ variable '" + std::string(c.tz) + "' " + c.why +
                       "; name a zone with --tz, such as America/Mexico_City");
     }
+}
+
+// A zone other than the process's is read with TZ set to it, and TZ is given back after, so
+// that the rest of the program still reads its own local clock.
+TEST(TzVariable, AReadingOfAnotherZoneGivesTheProcesssTzBack) {
+    const char* saved = std::getenv("TZ");
+    const std::optional<std::string> kept =
+        saved == nullptr ? std::nullopt : std::optional<std::string>(saved);
+    const std::time_t january = 1704067200;  // 2024-01-01 00:00 UTC
+    for (const std::optional<std::string>& tz :
+         {std::optional<std::string>("Asia/Kathmandu"), std::optional<std::string>()}) {
+        if (tz) {
+            setenv("TZ", tz->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+        std::tm before{};
+        localtime_r(&january, &before);
+        EXPECT_EQ(LocalZone::named("America/New_York").utc_offset_at_noon({2024, 1, 1}), -5h);
+        EXPECT_EQ(LocalZone::named("Asia/Tokyo").local_minute(utc({2024, 1, 1}, 0h)).minute_of_day,
+                  9 * 60);
+        const char* after_tz = std::getenv("TZ");
+        EXPECT_EQ(after_tz == nullptr ? std::nullopt : std::optional<std::string>(after_tz), tz);
+        std::tm after{};
+        localtime_r(&january, &after);
+        EXPECT_EQ(after.tm_gmtoff, before.tm_gmtoff) << tz.value_or("unset");
+    }
+    if (kept) {
+        setenv("TZ", kept->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST(TzVariable, FromEnvironmentReadsThisProcesssTz) {

@@ -24,7 +24,7 @@ const Case cases[] = {
     {{"day", "2024-6-15"}, "a date is YYYY-MM-DD"},
     {{"day", "1939-12-31"}, "date '1939-12-31' is out of range"},
     {{"day", "2100-01-01"}, "out of range"},
-    {{"day", "--rule", "aztec"}, "unknown rule 'aztec'; a rule is sahagun, duran, vaillant or a custom"},
+    {{"day", "--rule", "aztec"}, "unknown rule 'aztec'; a rule is sahagun, duran, vaillant, caso or a custom"},
     {{"day", "--rule", "vailant"}, "did you mean 'vaillant'?"},
     {{"day", "--rule", "02-29"}, "February 29 has none"},
     {{"day", "--rule", "13-01"}, "bad new year's day '13-01'"},

@@ -22,6 +22,17 @@ checked=$(jq -r '[.rule.name, .rule.new_year, (.dates | map(.date) | join(",")),
 [ "$checked" = "sahagun 02-02 2024-11-03,2025-07-22 true Quetzalcoatl" ] ||
     fail "find --json read by jq: $checked"
 
+# compare: every correlation in a table within 80 columns, and its JSON read by jq.
+out=$("$binary" compare 2026-12-24 | cat) || fail "compare into a pipe failed"
+[ "$(echo "$out" | grep '^caso ' | tr -s ' ')" = "caso 11 cozcaquahtli 3 Uei Tocoztli 2 acatl" ] ||
+    fail "compare's caso row: $out"
+[ -z "$(echo "$out" | awk 'length($0) > 80')" ] || fail "compare wider than 80 columns: $out"
+checked=$("$binary" compare 2026-09-28 --json |
+    jq -r '[.date, (.correlations | map(.rule.name) | join(",")),
+        (.correlations[3] | .solar_month_name, (.year_bearer == null))] | join(" ")' 2>&1)
+[ "$checked" = "2026-09-28 sahagun,duran,vaillant,caso Nemontemi true" ] ||
+    fail "compare --json read by jq: $checked"
+
 # The month's lines: box drawing in a UTF-8 locale, ASCII in the C locale.
 utf8_locale=$(locale -a 2>/dev/null | grep -i -m1 -E '^(C|en_US)\.utf-?8$')
 if [ -n "$utf8_locale" ]; then
@@ -42,6 +53,30 @@ status=$?
 err=$("$binary" day 2024-02-30 2>&1 >/dev/null)
 status=$?
 [ $status -eq 2 ] || fail "a bad date exited $status, not 2"
+
+# hours --at and day agree on today's date under every form TZ takes: a zone, a path, the
+# system's file, a POSIX rule, empty. Each place is in its zone, so the table can be drawn;
+# a second try covers a run that straddles a midnight.
+for case in "Pacific/Kiritimati 1.87,-157.4" "Pacific/Pago_Pago -14.28,-170.7" \
+    ":/usr/share/zoneinfo/Asia/Kathmandu 27.7,85.3" ":/etc/localtime 0,0" \
+    "EST5EDT,M3.2.0,M11.1.0 40.7,-74" "<+0545>-5:45 27.7,85.3" " 0,0"; do
+    tz=${case% *}
+    place=${case##* }
+    for try in 1 2; do
+        day_date=$(TZ=$tz "$binary" day --json | jq -r .date)
+        hours_date=$(TZ=$tz "$binary" hours --at "$place" --json | jq -r .date)
+        [ "$day_date" = "$hours_date" ] && break
+    done
+    [ "$day_date" = "$hours_date" ] && [ -n "$day_date" ] ||
+        fail "TZ='$tz': day says '$day_date', hours --at '$hours_date'"
+done
+for try in 1 2; do
+    day_date=$(TZ=Pacific/Kiritimati "$binary" day --json | jq -r .date)
+    hours_date=$(TZ=Pacific/Pago_Pago "$binary" hours --at 1.87,-157.4 --tz Pacific/Kiritimati \
+        --json | jq -r .date)
+    [ "$day_date" = "$hours_date" ] && break
+done
+[ "$day_date" = "$hours_date" ] || fail "--tz: day says '$day_date', hours --at '$hours_date'"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

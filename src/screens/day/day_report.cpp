@@ -10,23 +10,27 @@
 
 namespace quelvandor {
 
-void write_date_line(Console& console, const CalendarState& state) {
-    console.write_text(month_abbreviation(state.month));
-    console.write_number(state.day);
-    console.write_number_line(state.year);
+void write_date_line(Console& console, GregorianDate date) {
+    console.write_text(month_abbreviation(date.month));
+    console.write_number(date.day);
+    console.write_number_line(date.year);
 }
 
-void write_day_report(Console& console, const CalendarState& state) {
+void write_date_line(Console& console, const CalendarState& state) {
+    write_date_line(console, GregorianDate{state.year, state.month, state.day});
+}
+
+void write_day_report(Console& console, GregorianDate date, const DayPlace& place) {
     console.clear_screen();
     console.write_text("date:  ");
-    write_date_line(console, state);
-    if (state.solar_day == uncounted_solar_day) {
+    write_date_line(console, date);
+    if (place.uncounted) {
         console.write_line("leap year day - uncounted");
         return;
     }
 
-    const DayNumber number{state.number};
-    const DaySign sign{state.sign};
+    const DayNumber number = place.count.number;
+    const DaySign sign = place.count.sign;
     // Row 2: the number's name from column 2, the sign's from column 23.
     const std::string_view number_name = NameTables::number_names[number];
     console.write_text(" ");
@@ -34,19 +38,19 @@ void write_day_report(Console& console, const CalendarState& state) {
     console.write_spaces(21 - static_cast<int>(number_name.size()));
     console.write_line(NameTables::sign_names[sign]);
     // Row 3: the number's last digit in column 3, the sign's meaning under its name.
-    if (state.number < 10) console.write_text(" ");
-    console.write_number(state.number);
+    if (number.value() < 10) console.write_text(" ");
+    console.write_number(number.value());
     console.write_spaces(18);
     console.write_text(NameTables::sign_translations[sign]);
     console.write_text(" #");
-    console.write_line(format_number(state.sign).substr(1));
+    console.write_line(format_number(sign.value()).substr(1));
 
-    const SolarMonth month = solar_month(state.solar_day);
+    const SolarMonth month = place.solar_month;
     if (month == nemontemi) {
         console.write_line("the Nemontemi - the five useless days");
     } else {
         console.write_text("day");
-        console.write_number(solar_month_day(state.solar_day));
+        console.write_number(place.solar_month_day);
         console.write_text("in the month of ");
         console.write_line(NameTables::solar_month_names[month]);
         console.write_text("honoring ");
@@ -65,9 +69,14 @@ void write_day_report(Console& console, const CalendarState& state) {
     console.write_line();
 }
 
+void write_day_analysis(Console& console, GregorianDate date, const DayPlace& place) {
+    write_day_report(console, date, place);
+    write_ceremony_lines(console, place.count.number, place.count.sign);
+}
+
 void write_day_analysis(Console& console, const CalendarState& state) {
-    write_day_report(console, state);
-    write_ceremony_lines(console, DayNumber{state.number}, DaySign{state.sign});
+    write_day_analysis(console, GregorianDate{state.year, state.month, state.day},
+                       place_in_fixed_year(state));
 }
 
 void write_ceremony_lines(Console& console, DayNumber number, DaySign sign) {

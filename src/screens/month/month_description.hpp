@@ -4,11 +4,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 
 #include "calendar/calendar_expects.hpp"
 #include "calendar/ceremonies.hpp"
 #include "calendar/day_count.hpp"
+#include "calendar/day_place.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/solar_year.hpp"
 #include "screens/month/month_layout.hpp"
@@ -50,19 +52,6 @@ struct MonthDescription {
     }
 };
 
-// Solar day and count of a day of a supported year: the conversion of that date alone. A day
-// of the year past December 31 is not supported.
-struct DatePlace {
-    int solar_day;
-    DayOfCount count;
-};
-
-constexpr DatePlace place_of_date(int year, int day_of_year, int year_start_offset) noexcept {
-    const int solar_day = solar_day_of(year, day_of_year, year_start_offset);
-    const int cycle_year = cycle_year_of(year_count_of(year, day_of_year, year_start_offset));
-    return {solar_day, day_of_count(cycle_year, solar_day)};
-}
-
 // The ceremony index 0..14 of every day of the count, by (number - 1) * 20 + sign - 1: a lookup
 // instead of a search of the fourteen pairs for every day, since a month is described for each
 // month shown and the tests describe every month under every rule.
@@ -92,12 +81,12 @@ static_assert([] {
     return true;
 }());
 
-constexpr DayCell describe_day(const DatePlace& place) noexcept {
+constexpr DayCell describe_day(const DayPlace& place) noexcept {
     DayCell cell;
     cell.count = place.count;
-    cell.solar_month = solar_month(place.solar_day);
-    cell.solar_month_day = solar_month_day(place.solar_day);
-    if (place.solar_day == uncounted_solar_day) {
+    cell.solar_month = place.solar_month;
+    cell.solar_month_day = place.solar_month_day;
+    if (place.uncounted) {
         cell.uncounted = true;
         return cell;
     }
@@ -109,30 +98,34 @@ constexpr DayCell describe_day(const DatePlace& place) noexcept {
 
 // Every cell is worked out from its own date, so the uncounted day shows as "leap day"
 // wherever the year-start rule puts it and the days after it carry their own counts.
-constexpr MonthDescription describe_month(int year, int month, int year_start_offset) noexcept {
+constexpr MonthDescription describe_month(int year, int month,
+                                          const Correlation& correlation) noexcept {
     calendar_expects(first_supported_year <= year && year <= last_supported_year);
     MonthDescription description;
     description.year = year;
     description.month = month;
     description.layout = lay_out_month(year, month);
-    const int leap_year = is_leap_year(year);
-    const int before_month = month_start(month, leap_year);
     for (int d = 1; d <= description.layout.month_length; ++d) {
-        DayCell cell = describe_day(place_of_date(year, before_month + d, year_start_offset));
+        DayCell cell = describe_day(place_of_day({year, month, d}, correlation));
         if (cell.ceremony != 0) cell.ceremony_order = description.ceremony_count++;
         description.days[static_cast<std::size_t>(d - 1)] = cell;
     }
     description.listed_rows = week_rows(description.layout);
+    const std::chrono::sys_days first = to_sys_days({year, month, 1});
     for (int row = 1; row <= description.listed_rows; ++row) {
         // A Sunday past the month's end lies in the next month of the same year (only a
-        // February of 28 days starting on a Sunday has one), so the day of the year runs on.
+        // February of 28 days starting on a Sunday has one).
         const int sunday = sunday_of_week_row(description.layout, row);
-        const int day_of_year = before_month + sunday;
-        calendar_expects(day_of_year <= 365 + leap_year);
+        const GregorianDate date = from_sys_days(first + std::chrono::days{sunday - 1});
+        calendar_expects(date.year == year);
         description.listed_months[static_cast<std::size_t>(row - 1)] =
-            solar_month(solar_day_of(year, day_of_year, year_start_offset));
+            place_of_day(date, correlation).solar_month;
     }
     return description;
+}
+
+constexpr MonthDescription describe_month(int year, int month, int year_start_offset) noexcept {
+    return describe_month(year, month, FixedNewYear{year_start_offset});
 }
 
 static_assert(describe_month(1997, 2, standard_year_start_offset).day(1).uncounted);
@@ -140,5 +133,8 @@ static_assert(describe_month(1997, 2, standard_year_start_offset).day(2).month_s
 // Under a rule whose uncounted day falls inside the month, the day after it opens the year.
 static_assert(describe_month(1997, 2, 42).day(11).uncounted);
 static_assert(describe_month(1997, 2, 42).day(12).month_start);
+// Caso's vague year ends with the Nemontemi on 2026-10-02 and opens with 1 Izcalli the day after.
+static_assert(describe_month(2026, 10, CasoCount{}).day(2).solar_month == nemontemi);
+static_assert(describe_month(2026, 10, CasoCount{}).day(3).month_start);
 
 }  // namespace quelvandor

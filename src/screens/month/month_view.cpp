@@ -84,20 +84,22 @@ void list_solar_months(Console& console, const MonthDescription& description) {
     }
 }
 
-void show_month(Console& console, CalendarState& state) {
-    state.day = 1;
-    run_conversion_sequence(state);
-    const MonthDescription description =
-        describe_month(state.year, state.month, state.year_start_offset);
+void draw_month(Console& console, int year, int month, const Correlation& correlation) {
+    const MonthDescription description = describe_month(year, month, correlation);
     const TodayFields today = today_fields(console.today_text());
-    const bool this_month = today.year == state.year && today.month == state.month;
-    draw_month_frame(console, state.year, state.month, description.layout,
-                     this_month ? today.day : 0);
+    const bool this_month = today.year == year && today.month == month;
+    draw_month_frame(console, year, month, description.layout, this_month ? today.day : 0);
     fill_month(console, description);
     list_solar_months(console, description);
     console.locate(25, 1);
     console.set_color(Colour::brown);
     console.write_text(options_line);
+}
+
+void show_month(Console& console, CalendarState& state) {
+    state.day = 1;
+    run_conversion_sequence(state);
+    draw_month(console, state.year, state.month, FixedNewYear{state.year_start_offset});
 }
 
 MonthViewExit month_view_loop(Console& console, CalendarState& state) {

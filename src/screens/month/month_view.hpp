@@ -28,6 +28,9 @@ void fill_month(Console& console, const MonthDescription& description);
 // "month" above the column, then each week row's twenty-day month and its patron.
 void list_solar_months(Console& console, const MonthDescription& description);
 
+// The whole screen of a month under a correlation, as a new drawing.
+void draw_month(Console& console, int year, int month, const Correlation& correlation);
+
 // The whole screen of the month of state.year and state.month, as a new drawing; the state
 // is left describing the 1st.
 void show_month(Console& console, CalendarState& state);

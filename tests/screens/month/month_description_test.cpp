@@ -13,6 +13,7 @@
 #include "calendar/solar_year.hpp"
 #include "screens/month/month_description.hpp"
 #include "support/chrono_calendar.hpp"
+#include "support/chrono_caso.hpp"
 #include "support/fault_collector.hpp"
 
 namespace quelvandor {
@@ -119,6 +120,45 @@ TEST(MonthDescription, EveryCellAndListedRowAgreesWithThePlaceOfItsDate) {
                     check(description.listed_months[std::size_t(row - 1)] == expected,
                           "listed twenty-day month", (sunday - first_day).count() + 1);
                 }
+            }
+        }
+    }
+    EXPECT_EQ(faults.count(), 0) << "first: " << faults.first();
+}
+
+// Under Caso's correlation every cell from the oracle's place of its date, and every week
+// row's listing from the oracle's place of its Sunday; there is no uncounted day.
+TEST(MonthDescription, EveryMonthUnderCasosCorrelationAgreesWithTheOracle) {
+    using namespace std::chrono;
+    using test_dates::sys_days_of;
+    testing::FaultCollector faults;
+    for (int year = first_supported_year; year <= last_supported_year; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const MonthDescription description = describe_month(year, month, CasoCount{});
+            const sys_days first_day = sys_days_of(year, month, 1);
+            int ceremonies = 0;
+            for (int d = 1; d <= description.layout.month_length; ++d) {
+                const test_dates::CasoChronoPlace place =
+                    test_dates::caso_chrono_place(first_day + days{d - 1});
+                DayCell expected;
+                expected.count = {DayNumber{place.number}, DaySign{place.sign}};
+                expected.solar_month = SolarMonth{place.month};
+                expected.solar_month_day = place.month_day;
+                expected.month_start = place.month_day == 1;
+                expected.fd_day = is_fd_day(expected.solar_month, place.month_day);
+                expected.ceremony = ceremony_table()[std::size_t(place.number)][std::size_t(place.sign)];
+                if (expected.ceremony != 0) expected.ceremony_order = ceremonies++;
+                const DayCell& shown = description.day(d);
+                faults.check(shown == expected, year, "-", month, "-", d, ": ",
+                             describe_fault(shown, expected));
+            }
+            const int weekday_of_first = static_cast<int>(weekday{first_day}.c_encoding());
+            for (int row = 1; row <= description.listed_rows; ++row) {
+                const sys_days sunday =
+                    row == 1 ? first_day : first_day - days{weekday_of_first - 7 * (row - 1)};
+                faults.check(description.listed_months[std::size_t(row - 1)] ==
+                                 SolarMonth{test_dates::caso_chrono_place(sunday).month},
+                             year, "-", month, ": listed row ", row);
             }
         }
     }

@@ -478,6 +478,51 @@ TEST(MonthView, February1997UnderVaillantsRule) {
     EXPECT_EQ(cell_text(s, 12, 3), "  day 1  ");
 }
 
+// Caso's vague year in October 2026: the last two Nemontemi on the 1st and 2nd, 1 Izcalli on
+// the 3rd with its mark, Izcalli's festival on its 10th day (the 12th) and Atlcoualco from the
+// 23rd; the listing follows the Sundays.
+TEST(MonthView, October2026UnderCasosCorrelation) {
+    ScriptedBackend keys;
+    Console console{keys};
+    draw_month(console, 2026, 10, CasoCount{});
+    const ScreenModel& screen = console.screen();
+    const auto cell = [&screen](int row, int column_of_week) {
+        return testing::text_at(screen, row, 12 + 9 * column_of_week, 9);
+    };
+    EXPECT_EQ(screen.row_text(1), "Oct  2026");
+    const std::vector<std::pair<std::string, std::string>> listed = {
+        {"Nemontemi", ""},
+        {"Izcalli", "Xiuhtecutli"},
+        {"Izcalli", "Xiuhtecutli"},
+        {"Izcalli", "Xiuhtecutli"},
+        {"Atlcoualco", "Tlaloc & Ch"},
+    };
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const int row = 4 + 3 * int(i);
+        EXPECT_EQ(testing::text_at(screen, row, 1, 11),
+                  (listed[i].first + std::string(11, ' ')).substr(0, 11)) << "group " << i;
+        EXPECT_EQ(testing::text_at(screen, row + 1, 1, 11),
+                  (listed[i].second + std::string(11, ' ')).substr(0, 11)) << "group " << i;
+    }
+    // Week row 1 (text rows 4 to 6): the 1st on Thursday.
+    EXPECT_EQ(cell(4, 4), "        1");
+    EXPECT_EQ(cell(5, 4), " 5  malin");  // Nemontemi 4
+    EXPECT_EQ(cell(6, 4), "         ");
+    EXPECT_EQ(cell(5, 5), " 6  acatl");  // Nemontemi 5
+    EXPECT_EQ(cell(6, 5), "         ");
+    EXPECT_EQ(cell(5, 6), " 7  ocelo");  // 1 Izcalli
+    EXPECT_EQ(cell(6, 6), "  day 1  ");
+    EXPECT_EQ(screen.cell(6, 68).colour, Colour::yellow);
+    EXPECT_EQ(cell(10, 1), "    FD 12");  // 10 Izcalli
+    EXPECT_EQ(cell(11, 1), " 3  calli");
+    EXPECT_EQ(cell(13, 5), "    FD 23");  // 1 Atlcoualco
+    EXPECT_EQ(cell(15, 5), "  day 1  ");
+    EXPECT_EQ(cell(17, 0), " 3  cozca");  // the 25th: 4 ollin on the 26th is Tonatiuh's day
+    EXPECT_EQ(screen.row_text(19), std::string(33, ' ') + "\x0f moveable ceremony for Tonatiuh");
+    EXPECT_EQ(screen.row_text(20),
+              std::string(33, ' ') + "\x15 moveable ceremony for Xochiquetzal");
+}
+
 // Drawn straight from a state under a rule the dialogue would reach through a custom date.
 TEST(MonthView, A1stThatIsTheUncountedDayUnderACustomRule) {
     ScriptedBackend keys;
