@@ -19,10 +19,18 @@ using namespace quelvandor;
 using namespace std::chrono;
 using fuzzing::check;
 
+// The text without the blanks around it, which every value may have as a name may.
+std::string_view unblanked(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // The numbers of a text shaped exactly like "DDDD-DD-DD" (or its like for the other shapes),
-// or nothing.
+// blanks around it aside, or nothing.
 template <std::size_t N>
 std::optional<std::array<int, N>> shaped(std::string_view text, const char* shape) {
+    text = unblanked(text);
     if (text.size() != std::string_view(shape).size()) return std::nullopt;
     std::array<int, N> numbers{};
     std::size_t n = 0;
@@ -71,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             GregorianDate parsed{};
             check(accepted([&] { parsed = parse_date(text); }) == valid,
                   "a date is taken exactly when it is a real supported YYYY-MM-DD");
-            if (valid) check(iso_date(parsed) == text, "a date taken writes back as typed");
+            if (valid) check(iso_date(parsed) == unblanked(text), "a date taken writes back as typed");
             break;
         }
         case 1: {
@@ -97,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             day{static_cast<unsigned>((*fields)[1])}};
                 check(day_of.ok(), "a custom new year's day is a day of a common year");
                 const auto offset = (sys_days{day_of} - sys_days{year{2001} / January / 1}).count();
-                check(*rule_offset == offset && new_year_text(*rule_offset) == text,
+                check(*rule_offset == offset && new_year_text(*rule_offset) == unblanked(text),
                       "a custom new year's day gives the days before it");
             }
             break;
@@ -114,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             int parsed = -1;
             check(accepted([&] { parsed = parse_clock_time(typed, "time", earliest, latest); }) == valid,
                   "a time is taken exactly when it is HH:MM within its window");
-            if (valid) check(parsed == minutes && clock_text(parsed) == typed, "as typed");
+            if (valid) check(parsed == minutes && clock_text(parsed) == unblanked(typed), "as typed");
             break;
         }
     }

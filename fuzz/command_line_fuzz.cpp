@@ -1,11 +1,11 @@
 // Fuzz target: the command line, as arguments cut from the input at NUL bytes, read by one
 // parser as the program reads them. Any arguments are either a request or an answer in a
-// status the usage documents, with a message for every refusal; nothing printed carries an
-// escape or control byte to the terminal. The requests that print a single day, a month, a
-// table or a comparison are carried out too, and the days a day or month prints, read back
-// from their JSON, are checked against the tests' own <chrono> calendars of either
-// correlation; searches and calendar files, which work through many days, are left to the
-// tests.
+// status the usage documents, with a message for every refusal that says what was wrong in
+// the program's words, never the parser library's; nothing printed carries an escape or
+// control byte to the terminal. The requests that print a single day, a month, a table or a
+// comparison are carried out too, and the days a day or month prints, read back from their
+// JSON, are checked against the tests' own <chrono> calendars of either correlation; searches
+// and calendar files, which work through many days, are left to the tests.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -37,8 +37,10 @@ bool printable_text(const std::string& text) {
 
 std::string carried_out(const Request& request, const CommandContext& context) {
     std::string out;
-    carry_out(request, context, [&out](std::string_view piece) { out += piece; });
+    const std::string note =
+        carry_out(request, context, [&out](std::string_view piece) { out += piece; });
     check(printable_text(out), "the output carries no control byte");
+    check(printable_text(note), "a note carries no control byte");
     return out;
 }
 
@@ -112,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(outcome->status != 2 || !outcome->err.empty(), "a refusal says why");
         check(outcome->status != 0 || !outcome->out.empty(), "help and version print");
         check(printable_text(outcome->err), "a message carries no control byte");
+        check(!outcome->err.starts_with("quelvandor: cannot read these arguments"),
+              "every refusal the parser makes is told by what was wrong");
         check(printable_text(outcome->out), "the output carries no control byte");
         return 0;
     }

@@ -2,12 +2,12 @@
 #include "cli/arguments.hpp"
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "calendar/year_start_rules.hpp"
+#include "cli/ascii_text.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
@@ -22,17 +22,18 @@ std::optional<int> digits_at(std::string_view text, std::size_t at, std::size_t 
     if (text.size() < at + digits) return std::nullopt;
     int value = 0;
     for (std::size_t i = at; i < at + digits; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+        if (!is_ascii_digit(text[i])) return std::nullopt;
         value = value * 10 + (text[i] - '0');
     }
     return value;
 }
 
-// The pieces of a text shaped like `digits[0] sep digits[1] ...`, or nothing when its shape
-// differs in any character.
+// The pieces of a text shaped like `digits[0] sep digits[1] ...`, with blanks around it as a
+// name may have, or nothing when its shape differs in any other character.
 template <std::size_t N>
 std::optional<std::array<int, N>> fields_of(std::string_view text,
                                             const std::array<std::size_t, N>& widths, char sep) {
+    text = without_blanks_around(text);
     std::array<int, N> fields{};
     std::size_t at = 0;
     for (std::size_t i = 0; i < N; ++i) {
@@ -112,7 +113,13 @@ RuleChoice parse_rule(std::string_view text) {
             throw UsageError("bad new year's day " + quoted(text) +
                              ": it is a day of a common year as MM-DD (February 29 has none)");
         }
-        return {"custom", FixedNewYear{year_start_offset_of({month, day})}};
+        // A new year's day of a named rule is that rule, under its name: the same days, and
+        // the same UIDs in a calendar file.
+        const int offset = year_start_offset_of({month, day});
+        for (const NamedYearStart& rule : named_year_starts) {
+            if (rule.offset == offset) return {folded_name(rule.name), FixedNewYear{offset}};
+        }
+        return {"custom", FixedNewYear{offset}};
     }
     std::string message = "unknown rule " + quoted(text) + "; " + accepted;
     if (const auto near = nearest_name(text, {"sahagun", "duran", "vaillant", "caso"})) {

@@ -36,7 +36,7 @@ RuleChoice standard_rule();
 std::vector<RuleChoice> named_rules();
 
 // sahagun, duran, vaillant or caso in any case, or a custom new year's day as MM-DD of a common
-// year.
+// year; the new year's day of a named rule (02-02, 03-01, 02-12) is that rule.
 RuleChoice parse_rule(std::string_view text);
 
 // HH:MM on a 24-hour clock, as minutes after midnight within [first, last]; a refusal names

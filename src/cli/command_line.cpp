@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cctype>
+#include <algorithm>
+#include <deque>
+#include <optional>
 #include <utility>
 
 #include "cli/usage_error.hpp"
@@ -56,32 +58,44 @@ constexpr std::string_view overview =
     "new year's day February 2), duran (March 1), vaillant (February 12), a\n"
     "new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
     "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
-    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more.\n"
-    "Refused arguments end with status 2, a search that finds nothing with 1.\n"
+    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more, as\n"
+    "'quelvandor --help SUBCOMMAND' does. Refused arguments end with status 2, a\n"
+    "search that finds nothing with 1; one that finds fewer dates than --count\n"
+    "lists them with 0 and says so on standard error.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
 constexpr std::string_view rule_help =
     "correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12), MM-DD or caso";
-constexpr std::string_view try_help = " (try 'quelvandor --help')";
 
-// A refusal as one line, control bytes shown as '?'.
-std::string refusal_line(std::string_view message) {
-    return "quelvandor: " + printable_ascii(message, 200);
+// What the terminal may be sent, by the locale the output is written in.
+ShownCharacters shown_characters(const CommandContext& context) {
+    return context.glyphs == Glyphs::utf8 ? ShownCharacters::utf8 : ShownCharacters::ascii;
 }
 
-// CLI11's sentence, begun in small letters as the program's own messages are.
-std::string in_small_letters(std::string sentence) {
-    if (!sentence.empty()) {
-        sentence[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(sentence[0])));
-    }
-    return sentence;
+// A message as one line: the characters of what the user typed as they were typed where the
+// locale can show them, '?' for the rest and for every control byte.
+std::string message_line(std::string_view message, const CommandContext& context) {
+    return "quelvandor: " + printable_text(message, 200, shown_characters(context));
 }
 
-CommandOutcome refused(std::string_view message, std::string_view hint = {}) {
-    return {2, {}, refusal_line(message) + std::string(hint) + "\n"};
+CommandOutcome refused(std::string_view message, const CommandContext& context,
+                       std::string_view hint = {}) {
+    return {2, {}, message_line(message, context) + std::string(hint) + "\n"};
 }
+
+// Where to read more about a subcommand, or about them all.
+std::string try_help(std::string_view subcommand = {}) {
+    return " (try 'quelvandor " + (subcommand.empty() ? "" : std::string(subcommand) + " ") +
+           "--help')";
+}
+
+// An option of a subcommand as the refusals name it: whether it takes a value.
+struct OptionShape {
+    std::string name;  // "--rule"
+    bool takes_value;
+};
 
 }  // namespace
 
@@ -89,76 +103,156 @@ CommandOutcome refused(std::string_view message, std::string_view hint = {}) {
 struct CommandLine::Parser {
     CLI::App app{"The calendar of the Aztecs of Mexico", "quelvandor"};
     TypedArguments typed_;
-    std::vector<std::pair<CLI::App*, Subcommand>> subcommands;
+    struct Command {
+        CLI::App* app;
+        Subcommand subcommand;
+        std::vector<OptionShape> options;
+    };
+    std::deque<Command> commands;  // kept in place as more are added
+
+    // An option whose text is kept as typed, empty or not; given, it is read and checked.
+    CLI::Option* text_option(Command& command, const std::string& name, TypedText& text,
+                             const std::string& help) {
+        if (name.starts_with("--")) command.options.push_back({name, true});
+        return command.app->add_option_function<std::string>(
+            name, [&text](const std::string& value) { text = value; }, help);
+    }
+
+    // A flag takes no value: --json=maybe is refused, not read as a truth value.
+    CLI::Option* flag(Command& command, const std::string& name, bool& given,
+                      const std::string& help) {
+        command.options.push_back({name, false});
+        return command.app->add_flag(name, given, help)->disable_flag_override();
+    }
+
+    Command& subcommand(const std::string& name, Subcommand which, const std::string& about) {
+        return commands.emplace_back(Command{app.add_subcommand(name, about), which, {}});
+    }
 
     explicit Parser(const std::string& version) {
         app.set_version_flag("--version", "quelvandor " + version);
         app.require_subcommand(0, 1);
+        TypedArguments& t = typed_;
 
-        CLI::App* day = app.add_subcommand("day", "The day analysis of a date, as the screen shows it");
-        day->add_option("date", typed_.date, "YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)");
-        day->footer("Example: quelvandor day 2024-06-15 --rule duran");
+        Command& day = subcommand("day", Subcommand::day,
+                                  "The day analysis of a date, as the screen shows it");
+        text_option(day, "date", t.date, "YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)");
+        day.app->footer("Example: quelvandor day 2024-06-15 --rule duran");
 
-        CLI::App* month = app.add_subcommand("month", "The month calendar, as the screen shows it");
-        month->add_option("month", typed_.month, "YYYY-MM from 1940-01 to 2099-12 (default: this month)");
-        month->footer("Example: quelvandor month 2024-06 > june.txt");
+        Command& month = subcommand("month", Subcommand::month,
+                                    "The month calendar, as the screen shows it");
+        text_option(month, "month", t.month, "YYYY-MM from 1940-01 to 2099-12 (default: this month)");
+        month.app->footer("Example: quelvandor month 2024-06 > june.txt");
 
-        CLI::App* find = app.add_subcommand(
-            "find", "The next dates that carry every field given (strictly after --from)");
-        find->add_option("--number", typed_.number, "1 to 13 or its name (ce ... matlactlihuanyei)");
-        find->add_option("--sign", typed_.sign, "1 to 20, its name (acatl) or its meaning (reed)");
-        find->add_option("--month", typed_.solar_month, "the twenty-day month: 1 to 19 or its name "
-                                                       "(Toxcatl; Nemontemi is 19)");
-        find->add_option("--month-day", typed_.month_day, "day of the twenty-day month: 1 to 20 (1 to "
-                                                         "5 in the Nemontemi)");
-        find->add_flag("--ceremony", typed_.ceremony, "a day of a moveable ceremony");
-        find->add_option("--same-as", typed_.same_as, "the number and sign of this date (YYYY-MM-DD)");
-        find->add_option("--from", typed_.from, "search from this date, YYYY-MM-DD (default: today)");
-        find->add_flag("--previous", typed_.previous, "the dates before --from, nearest first");
-        find->add_option("--count", typed_.count, "how many dates (default: 1)");
-        find->footer("Example: quelvandor find --number 1 --sign acatl --count 3");
+        Command& find = subcommand(
+            "find", Subcommand::find,
+            "The next dates that carry every field given (strictly after --from)");
+        text_option(find, "--number", t.number, "1 to 13 or its name (ce ... matlactlihuanyei)");
+        text_option(find, "--sign", t.sign, "1 to 20, its name (acatl) or its meaning (reed)");
+        text_option(find, "--month", t.solar_month, "the twenty-day month: 1 to 19 or its name "
+                                                    "(Toxcatl; Nemontemi is 19)");
+        text_option(find, "--month-day", t.month_day, "day of the twenty-day month: 1 to 20 (1 to "
+                                                      "5 in the Nemontemi)");
+        flag(find, "--ceremony", t.ceremony, "a day of a moveable ceremony");
+        text_option(find, "--same-as", t.same_as, "the number and sign of this date (YYYY-MM-DD)");
+        text_option(find, "--from", t.from, "search from this date, YYYY-MM-DD (default: today)");
+        flag(find, "--previous", t.previous, "the dates before --from, nearest first");
+        text_option(find, "--count", t.count, "how many dates (default: 1); fewer found are "
+                                              "listed, with a note on standard error");
+        find.app->footer("Example: quelvandor find --number 1 --sign acatl --count 3");
 
-        CLI::App* hours = app.add_subcommand(
-            "hours", "The hours of the day and night and their rulers, from the sunrise and sunset "
-                     "given or worked out for a place");
-        hours->add_option("--sunrise", typed_.sunrise, "HH:MM from 00:00 to 11:59");
-        hours->add_option("--sunset", typed_.sunset, "HH:MM from 12:00 to 23:59");
-        hours->add_option("--next-sunrise", typed_.next_sunrise,
-                          "HH:MM from 00:00 to 11:59 (default: --sunrise)");
-        hours->add_option("--at", typed_.at, "a place as LAT,LON in degrees, north and east positive: "
-                                            "the times are worked out for it");
-        hours->add_option("--date", typed_.date, "with --at: the local date, YYYY-MM-DD (default: "
-                                                "today)");
-        hours->add_option("--tz", typed_.zone, "with --at: the time zone, as America/Mexico_City "
-                                              "(default: TZ, else the system's)");
-        hours->footer("Examples: quelvandor hours --sunrise 05:59 --sunset 19:17\n"
-                      "          quelvandor hours --at 19.4326,-99.1332 --tz America/Mexico_City");
+        Command& hours = subcommand(
+            "hours", Subcommand::hours,
+            "The hours of the day and night and their rulers, from the sunrise and sunset "
+            "given or worked out for a place");
+        text_option(hours, "--sunrise", t.sunrise, "HH:MM from 00:00 to 11:59");
+        text_option(hours, "--sunset", t.sunset, "HH:MM from 12:00 to 23:59");
+        text_option(hours, "--next-sunrise", t.next_sunrise,
+                    "HH:MM from 00:00 to 11:59 (default: --sunrise)");
+        text_option(hours, "--at", t.at, "a place as LAT,LON in degrees, north and east positive: "
+                                         "the times are worked out for it");
+        text_option(hours, "--date", t.date, "with --at: the local date, YYYY-MM-DD (default: "
+                                             "today)");
+        text_option(hours, "--tz", t.zone, "with --at: the time zone, as America/Mexico_City "
+                                           "(default: TZ, else the system's)");
+        hours.app->footer("Examples: quelvandor hours --sunrise 05:59 --sunset 19:17\n"
+                          "          quelvandor hours --at 19.4326,-99.1332 --tz America/Mexico_City");
 
-        CLI::App* ics = app.add_subcommand(
-            "ics", "An iCalendar file of the count: an all-day event for every day");
-        ics->add_option("--from", typed_.from, "the first day, YYYY-MM-DD (default: January 1 of the "
-                                              "year of --to, else of this year)");
-        ics->add_option("--to", typed_.to, "the last day, YYYY-MM-DD (default: December 31 of the "
-                                          "year of --from, else of this year)");
-        ics->footer("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics");
+        Command& ics = subcommand("ics", Subcommand::ics,
+                                  "An iCalendar file of the count: an all-day event for every day");
+        text_option(ics, "--from", t.from, "the first day, YYYY-MM-DD (default: January 1 of the "
+                                           "year of --to, else of this year)");
+        text_option(ics, "--to", t.to, "the last day, YYYY-MM-DD (default: December 31 of the "
+                                       "year of --from, else of this year)");
+        ics.app->footer("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics");
 
-        CLI::App* compare = app.add_subcommand(
-            "compare", "One date under every correlation: sahagun, duran, vaillant and caso");
-        compare->add_option("date", typed_.date,
-                            "YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)");
-        compare->add_option("--rule", typed_.rule, "a custom new year's day as MM-DD, shown too");
-        compare->footer("Example: quelvandor compare 2026-12-24 --rule 05-01");
+        Command& compare = subcommand(
+            "compare", Subcommand::compare,
+            "One date under every correlation: sahagun, duran, vaillant and caso");
+        text_option(compare, "date", t.date,
+                    "YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)");
+        text_option(compare, "--rule", t.rule, "a custom new year's day as MM-DD, shown too");
+        compare.app->footer("Example: quelvandor compare 2026-12-24 --rule 05-01");
 
-        for (CLI::App* command : {day, month, find, ics}) {
-            command->add_option("--rule", typed_.rule, std::string(rule_help));
+        for (Command* command : {&day, &month, &find, &ics}) {
+            text_option(*command, "--rule", t.rule, std::string(rule_help));
         }
-        for (CLI::App* command : {day, month, find, hours, compare}) {
-            command->add_flag("--json", typed_.json, "one JSON document instead of text");
+        for (Command* command : {&day, &month, &find, &hours, &compare}) {
+            flag(*command, "--json", t.json, "one JSON document instead of text");
         }
+    }
 
-        subcommands = {{day, Subcommand::day},     {month, Subcommand::month},
-                       {find, Subcommand::find},   {hours, Subcommand::hours},
-                       {ics, Subcommand::ics},     {compare, Subcommand::compare}};
+    const Command* command_named(std::string_view name) const {
+        for (const Command& command : commands) {
+            if (command.app->get_name() == name) return &command;
+        }
+        return nullptr;
+    }
+
+    // An option used against its shape, in the program's words: a flag given a value (even
+    // one CLI11 would read as a truth value), an option given twice or without its value, a
+    // short option other than -h (or a cluster of them). CLI11 would refuse most of these in
+    // its own words; the rest it would read in ways nobody means.
+    std::optional<std::string> misuse_of(const std::vector<std::string>& arguments) const {
+        // The subcommand is the first argument that names one: the program itself takes no
+        // value that could hide it.
+        const Command* command = nullptr;
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string& argument = arguments[i];
+            // No argument of the program begins with '-', so "--" would mark nothing, and
+            // CLI11 would still read some of what follows it as options.
+            if (argument == "--") return "unexpected argument '--'";
+            if (command == nullptr && (command = command_named(argument)) != nullptr) continue;
+            if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' && argument != "-h") {
+                return "unexpected argument " + quoted_printable(argument, 40);
+            }
+            const std::size_t equals = argument.find('=');
+            const std::string name = argument.substr(0, equals);
+            if (name == "--help" || name == "--version") {
+                if (equals != std::string::npos) return name + " takes no value";
+                continue;
+            }
+            if (command == nullptr) continue;
+            const auto shape = std::find_if(command->options.begin(), command->options.end(),
+                                            [&name](const OptionShape& o) { return o.name == name; });
+            if (shape == command->options.end()) continue;
+            if (!shape->takes_value) {
+                if (equals != std::string::npos) return name + " takes no value";
+                continue;
+            }
+            if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+                return name + " is given more than once";
+            }
+            seen.push_back(name);
+            if (equals == std::string::npos) {
+                if (i + 1 == arguments.size()) return name + " needs a value";
+                ++i;  // its value, whatever it looks like
+            } else if (equals + 1 == argument.size()) {
+                return name + " needs a value";
+            }
+        }
+        return std::nullopt;
     }
 };
 
@@ -168,10 +262,22 @@ CommandLine::~CommandLine() = default;
 
 std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::string>& arguments,
                                                         const CommandContext& context) {
+    const bool help = arguments.front() == "--help" || arguments.front() == "-h";
+    // "--help day" asks what "day --help" does.
+    if (help && arguments.size() == 2 && parser_->command_named(arguments[1])) {
+        return read({arguments[1], "--help"}, context);
+    }
     // --help and --version stand alone; the first argument beyond them is the one refused.
-    const bool alone = arguments.front() == "--help" || arguments.front() == "--version";
+    const bool alone = help || arguments.front() == "--version";
     if (alone && arguments.size() > 1) {
-        return refused("unexpected argument '" + arguments[1] + "'", try_help);
+        return refused("unexpected argument " + quoted_printable(arguments[1], 40), context,
+                       try_help());
+    }
+    const bool known = parser_->command_named(arguments.front()) != nullptr;
+    const std::string more_help = try_help(known ? arguments.front() : std::string_view{});
+    // CLI11 would refuse most of these itself, but in its own words.
+    if (const auto misuse = parser_->misuse_of(arguments)) {
+        return refused(*misuse, context, more_help);
     }
     CLI::App& app = parser_->app;
     TypedArguments& typed = parser_->typed_;
@@ -180,8 +286,8 @@ std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::s
         std::vector<const char*> argv{"quelvandor"};
         for (const std::string& argument : arguments) argv.push_back(argument.c_str());
         app.parse(static_cast<int>(argv.size()), argv.data());
-        for (const auto& [command, subcommand] : parser_->subcommands) {
-            if (app.got_subcommand(command)) typed.subcommand = subcommand;
+        for (const Parser::Command& command : parser_->commands) {
+            if (app.got_subcommand(command.app)) typed.subcommand = command.subcommand;
         }
         return read_request(typed, context);
     } catch (const CLI::CallForHelp&) {
@@ -192,12 +298,13 @@ std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::s
     } catch (const CLI::ExtrasError&) {
         // CLI11 lists the extras last to first; the first one is the one to name.
         const std::vector<std::string> extras = app.remaining(true);
-        return refused("unexpected argument '" + (extras.empty() ? "" : extras.front()) + "'",
-                       try_help);
-    } catch (const CLI::ParseError& error) {
-        return refused(in_small_letters(error.what()), try_help);
+        return refused("unexpected argument " + quoted_printable(extras.empty() ? "" : extras.front(), 40),
+                       context, try_help());
+    } catch (const CLI::ParseError&) {
+        // Anything else CLI11 refuses, without its sentence, which is not the program's.
+        return refused("cannot read these arguments", context, more_help);
     } catch (const UsageError& error) {
-        return refused(error.what());
+        return refused(error.what(), context);
     }
 }
 
@@ -210,12 +317,12 @@ CommandOutcome run_command_line(const std::vector<std::string>& arguments,
         return std::move(*answer);
     }
     try {
-        carry_out(std::get<Request>(read), context, out);
-        return {};
+        const std::string note = carry_out(std::get<Request>(read), context, out);
+        return {0, {}, note.empty() ? std::string() : message_line(note, context) + "\n"};
     } catch (const NothingFound& nothing) {
-        return {1, {}, refusal_line(nothing.message) + "\n"};
+        return {1, {}, message_line(nothing.message, context) + "\n"};
     } catch (const UsageError& error) {
-        return refused(error.what());
+        return refused(error.what(), context);
     }
 }
 

@@ -38,11 +38,11 @@ SunTimes sun_times_of(int sunrise, int sunset, int next_sunrise) {
 }
 
 SunTimes typed_sun_times(std::string_view sunrise, std::string_view sunset,
-                         std::string_view next_sunrise) {
+                         std::optional<std::string_view> next_sunrise) {
     const int rise = parse_clock_time(sunrise, "--sunrise", 0, noon - 1);
     const int set = parse_clock_time(sunset, "--sunset", noon, 24 * 60 - 1);
     const int next_rise =
-        next_sunrise.empty() ? rise : parse_clock_time(next_sunrise, "--next-sunrise", 0, noon - 1);
+        !next_sunrise ? rise : parse_clock_time(*next_sunrise, "--next-sunrise", 0, noon - 1);
     return sun_times_of(rise, set, next_rise);
 }
 

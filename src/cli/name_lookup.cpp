@@ -2,10 +2,10 @@
 #include "cli/name_lookup.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "calendar/name_tables.hpp"
+#include "cli/ascii_text.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
 
@@ -29,10 +29,10 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return previous[b.size()];
 }
 
+// Decimal digits, with blanks around them as a name may have.
 bool is_digits(std::string_view text) {
-    return !text.empty() && text.size() <= 9 &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    text = without_blanks_around(text);
+    return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), is_ascii_digit);
 }
 
 // The row of `table` whose text (or whose second text) is the folded name, or 0.
@@ -79,7 +79,9 @@ std::string folded_name(std::string_view text) {
     std::string folded;
     for (const char c : text) {
         if (c == ' ' || c == '-' || c == '_') continue;
-        folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // ASCII letters only: the names are ASCII, and a locale's own folding would differ (in
+        // Turkish, I is the small dotless letter).
+        folded += ascii_lower(c);
     }
     return folded;
 }
@@ -107,7 +109,7 @@ int parse_whole_number(std::string_view text, std::string_view what, int first, 
         throw UsageError("bad " + std::string(what) + " " + quoted(text) + ": it is a number from " +
                          range);
     }
-    const int value = std::stoi(std::string(text));
+    const int value = std::stoi(std::string(without_blanks_around(text)));
     if (value < first || value > last) {
         throw UsageError(std::string(what) + " " + quoted(text) + " is out of range: it is " +
                          range);

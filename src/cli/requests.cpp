@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calendar/day_place.hpp"
 #include "cli/calendar_file.hpp"
@@ -39,13 +40,13 @@ GregorianDate supported_today(const CommandContext& context) {
 }
 
 RuleChoice rule_of(const TypedArguments& typed) {
-    return typed.rule.empty() ? standard_rule() : parse_rule(typed.rule);
+    return !typed.rule ? standard_rule() : parse_rule(*typed.rule);
 }
 
 std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 
 DayRequest read_day(const TypedArguments& typed, const CommandContext& context) {
-    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
     return {date, rule_of(typed), typed.json};
 }
 
@@ -55,9 +56,9 @@ std::string print(const DayRequest& request, const CommandContext& context) {
 }
 
 MonthRequest read_month(const TypedArguments& typed, const CommandContext& context) {
-    const YearMonth month = typed.month.empty()
+    const YearMonth month = !typed.month
                                 ? YearMonth{supported_today(context).year, context.today.month}
-                                : parse_year_month(typed.month);
+                                : parse_year_month(*typed.month);
     return {month, rule_of(typed), typed.json};
 }
 
@@ -77,12 +78,12 @@ std::string print(const MonthRequest& request, const CommandContext& context) {
 // The fields of a search as typed, checked against each other.
 DayQuery query_of(const TypedArguments& typed, const Correlation& correlation) {
     DayQuery query;
-    if (!typed.same_as.empty()) {
-        if (!typed.number.empty() || !typed.sign.empty()) {
+    if (typed.same_as) {
+        if (typed.number || typed.sign) {
             throw UsageError("--same-as gives the number and sign; it cannot go with --number or "
                              "--sign");
         }
-        const GregorianDate date = parse_date(typed.same_as, "--same-as date");
+        const GregorianDate date = parse_date(*typed.same_as, "--same-as date");
         const DayPlace day = place_of_day(date, correlation);
         if (day.uncounted) {
             throw UsageError("--same-as " + iso_date(date) +
@@ -91,12 +92,12 @@ DayQuery query_of(const TypedArguments& typed, const Correlation& correlation) {
         query.number = day.count.number;
         query.sign = day.count.sign;
     }
-    if (!typed.number.empty()) query.number = parse_day_number(typed.number);
-    if (!typed.sign.empty()) query.sign = parse_day_sign(typed.sign);
-    if (!typed.solar_month.empty()) query.month = parse_solar_month(typed.solar_month);
-    if (!typed.month_day.empty()) {
+    if (typed.number) query.number = parse_day_number(*typed.number);
+    if (typed.sign) query.sign = parse_day_sign(*typed.sign);
+    if (typed.solar_month) query.month = parse_solar_month(*typed.solar_month);
+    if (typed.month_day) {
         const bool nemontemi_month = query.month && *query.month == nemontemi;
-        query.month_day = parse_whole_number(typed.month_day,
+        query.month_day = parse_whole_number(*typed.month_day,
                                              nemontemi_month ? "--month-day of the Nemontemi"
                                                              : "--month-day",
                                              1, nemontemi_month ? 5 : 20);
@@ -129,15 +130,15 @@ FindRequest read_find(const TypedArguments& typed, const CommandContext& context
     const RuleChoice rule = rule_of(typed);
     const DayQuery query = query_of(typed, rule.correlation);
     const GregorianDate from =
-        typed.from.empty() ? supported_today(context) : parse_date(typed.from, "--from");
+        !typed.from ? supported_today(context) : parse_date(*typed.from, "--from");
     const int count =
-        typed.count.empty() ? 1 : parse_whole_number(typed.count, "--count", 1, 58440);
+        !typed.count ? 1 : parse_whole_number(*typed.count, "--count", 1, 58440);
     const SearchDirection direction =
         typed.previous ? SearchDirection::backward : SearchDirection::forward;
     return {query, from, direction, count, rule, typed.json};
 }
 
-std::string print(const FindRequest& request, const CommandContext&) {
+Printed print(const FindRequest& request, const CommandContext&) {
     const RuleChoice& rule = request.rule;
     const DayQuery& query = request.query;
     const GregorianDate from = request.from;
@@ -147,46 +148,56 @@ std::string print(const FindRequest& request, const CommandContext&) {
 
     const std::string under = " under the " + rule.name + " rule";
     const std::string what = describe(query);
+    const std::string range_end =
+        previous ? "the dates begin with 1940-01-01" : "the dates end with 2099-12-31";
     if (found.empty()) {
         if (!occurs_in_supported_range(query, rule.correlation)) {
             throw NothingFound{"no day from 1940 to 2099 is " + what + under};
         }
         throw NothingFound{"no day " + std::string(previous ? "before " : "after ") +
-                           iso_date(from) + " is " + what + under + ": the dates " +
-                           (previous ? "begin with 1940-01-01" : "end with 2099-12-31")};
+                           iso_date(from) + " is " + what + under + ": " + range_end};
     }
+    // Fewer than asked: the search reached the end of the supported dates.
+    const bool ran_out = static_cast<int>(found.size()) < request.count;
+    const std::string note = ran_out ? "only " + std::to_string(found.size()) + " of " +
+                                           std::to_string(request.count) + ": " + range_end
+                                     : std::string();
     if (request.json) {
         Json dates = Json::array();
         for (const GregorianDate date : found) dates.push_back(day_json(date, rule));
-        return json_text({{"rule", rule_json(rule)}, {"dates", dates}});
+        return {json_text({{"rule", rule_json(rule)},
+                           {"count", request.count},
+                           {"ran_out", ran_out},
+                           {"dates", dates}}),
+                note};
     }
     std::string text;
     for (const GregorianDate date : found) text += found_line(date, rule.correlation);
-    return text;
+    return {text, note};
 }
 
 Request read_hours(const TypedArguments& typed, const CommandContext& context) {
-    if (typed.at.empty()) {
-        if (!typed.date.empty() || !typed.zone.empty()) {
+    if (!typed.at) {
+        if (typed.date || typed.zone) {
             throw UsageError("--date and --tz go with --at LAT,LON");
         }
-        if (typed.sunrise.empty() || typed.sunset.empty()) {
+        if (!typed.sunrise || !typed.sunset) {
             throw UsageError("hours needs --sunrise and --sunset, or --at LAT,LON");
         }
-        return HoursRequest{typed_sun_times(typed.sunrise, typed.sunset, typed.next_sunrise),
+        return HoursRequest{typed_sun_times(*typed.sunrise, *typed.sunset, typed.next_sunrise),
                             typed.json};
     }
-    if (!typed.sunrise.empty() || !typed.sunset.empty() || !typed.next_sunrise.empty()) {
+    if (typed.sunrise || typed.sunset || typed.next_sunrise) {
         throw UsageError("--at works the times out itself; it cannot go with --sunrise, --sunset "
                          "or --next-sunrise");
     }
-    const Coordinates place = parse_place(typed.at);
+    const Coordinates place = parse_place(*typed.at);
     LocalZone zone =
-        typed.zone.empty() ? LocalZone::from_environment() : LocalZone::named(typed.zone);
-    const bool zone_given = !typed.zone.empty();
-    const GregorianDate date = !typed.date.empty() ? parse_date(typed.date, "--date")
-                               : zone_given        ? supported_today(zone.today())
-                                                   : supported_today(context);
+        !typed.zone ? LocalZone::from_environment() : LocalZone::named(*typed.zone);
+    const bool zone_given = typed.zone.has_value();
+    const GregorianDate date = typed.date ? parse_date(*typed.date, "--date")
+                               : zone_given ? supported_today(zone.today())
+                                            : supported_today(context);
     return PlaceHoursRequest{place, date, std::move(zone), zone_given, typed.json};
 }
 
@@ -252,9 +263,9 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
                                        const CommandContext& context) {
     const auto this_year = [&context] { return supported_today(context).year; };
     const std::optional<GregorianDate> from =
-        typed.from.empty() ? std::nullopt : std::optional(parse_date(typed.from, "--from"));
+        typed.from ? std::optional(parse_date(*typed.from, "--from")) : std::nullopt;
     const std::optional<GregorianDate> to =
-        typed.to.empty() ? std::nullopt : std::optional(parse_date(typed.to, "--to"));
+        typed.to ? std::optional(parse_date(*typed.to, "--to")) : std::nullopt;
     const GregorianDate first = from ? *from : GregorianDate{to ? to->year : this_year(), 1, 1};
     const GregorianDate last = to ? *to : GregorianDate{from ? from->year : this_year(), 12, 31};
     if (last < first) {
@@ -264,22 +275,23 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
     return {first, last, rule_of(typed), stamp_of(context)};
 }
 
-// The file goes out an event at a time, as it is made.
-void write(const CalendarFileRequest& request, const CommandContext& context,
-           const Output& out) {
+// The file goes out an event at a time, as it is made; it has no note.
+std::string write(const CalendarFileRequest& request, const CommandContext& context,
+                  const Output& out) {
     const RuleChoice& rule = request.rule;
     const auto offset = fixed_year_start_offset(rule.correlation);
     const std::string name = "Aztec count (" + rule.name +
                              (offset ? ", new year " + new_year_text(*offset) : "") + ")";
     write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
                         rule, out);
+    return {};
 }
 
 CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
-    const GregorianDate date = typed.date.empty() ? supported_today(context) : parse_date(typed.date);
+    const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
     std::optional<RuleChoice> custom;
-    if (!typed.rule.empty()) {
-        custom = parse_rule(typed.rule);
+    if (typed.rule) {
+        custom = parse_rule(*typed.rule);
         if (custom->name != "custom") {
             throw UsageError("compare shows " + custom->name +
                              " already; --rule adds a custom new year's day as MM-DD");
@@ -295,8 +307,10 @@ std::string print(const CompareRequest& request, const CommandContext&) {
 
 // Every output but the calendar file is short, and made whole before it is written.
 template <typename ShortRequest>
-void write(const ShortRequest& request, const CommandContext& context, const Output& out) {
-    out(print(request, context));
+std::string write(const ShortRequest& request, const CommandContext& context, const Output& out) {
+    Printed printed{print(request, context)};
+    out(printed.out);
+    return std::move(printed.note);
 }
 
 }  // namespace
@@ -313,8 +327,8 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
     return read_calendar_file(typed, context);
 }
 
-void carry_out(const Request& request, const CommandContext& context, const Output& out) {
-    std::visit([&](const auto& r) { write(r, context, out); }, request);
+std::string carry_out(const Request& request, const CommandContext& context, const Output& out) {
+    return std::visit([&](const auto& r) { return write(r, context, out); }, request);
 }
 
 }  // namespace quelvandor

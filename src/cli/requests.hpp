@@ -77,7 +77,15 @@ struct NothingFound {
 
 Request read_request(const TypedArguments& typed, const CommandContext& context);
 
-// What the request prints, handed to `out`; throws NothingFound before anything is written.
-void carry_out(const Request& request, const CommandContext& context, const Output& out);
+// What a request prints on standard output, and a note for standard error when it did less
+// than was asked (a search that ran out of dates before finding them all).
+struct Printed {
+    std::string out;
+    std::string note = {};
+};
+
+// What the request prints, handed to `out` (the calendar file an event at a time), and the
+// note for standard error; throws NothingFound before anything is written.
+std::string carry_out(const Request& request, const CommandContext& context, const Output& out);
 
 }  // namespace quelvandor

@@ -2,24 +2,29 @@
 // options, before any of them is read.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quelvandor {
 
 enum class Subcommand { day, month, find, hours, ics, compare };
 
+// The text of an option or argument, or nothing when it was not given: an empty text was
+// given, and is read (and refused) like any other.
+using TypedText = std::optional<std::string>;
+
 struct TypedArguments {
     Subcommand subcommand = Subcommand::day;
-    std::string date;
-    std::string month;
-    std::string rule;
+    TypedText date;
+    TypedText month;
+    TypedText rule;
     bool json = false;
     // find, and ics's range
-    std::string number, sign, solar_month, month_day, same_as, from, to, count;
+    TypedText number, sign, solar_month, month_day, same_as, from, to, count;
     bool ceremony = false;
     bool previous = false;
     // hours
-    std::string sunrise, sunset, next_sunrise, at, zone;
+    TypedText sunrise, sunset, next_sunrise, at, zone;
 };
 
 }  // namespace quelvandor

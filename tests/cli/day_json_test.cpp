@@ -151,7 +151,7 @@ TEST(DayJson, AMonthHoldsEachOfItsDays) {
 TEST(DayJson, FindListsItsDatesUnderItsRule) {
     const json found =
         parsed(run_cli({"find", "--sign", "reed", "--count", "3", "--json", "--rule", "02-12"}));
-    EXPECT_EQ(found["rule"], (json{{"name", "custom"}, {"new_year", "02-12"}}));
+    EXPECT_EQ(found["rule"], (json{{"name", "vaillant"}, {"new_year", "02-12"}}));
     ASSERT_EQ(found["dates"].size(), 3u);
     // Ten days later than under Sahagun's February 2, where June 16 is 4 acatl.
     EXPECT_EQ(found["dates"][0]["date"], "2024-06-26");

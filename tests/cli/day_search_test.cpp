@@ -3,6 +3,7 @@
 // counts and at the ends of the range.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,13 @@ TEST(Find, EveryFieldAndCombinationBothWaysAgainstAScan) {
                     for (const auto& a : arguments) shown += a + " ";
                     EXPECT_EQ(found_dates(outcome), expected) << shown;
                     EXPECT_EQ(outcome.status, expected.empty() ? 1 : 0) << shown;
+                    // Fewer than four found, but some: the note of the dates running out.
+                    const std::string note =
+                        "quelvandor: only " + std::to_string(expected.size()) + " of 4: the dates " +
+                        (previous ? "begin with 1940-01-01" : "end with 2099-12-31") + "\n";
+                    if (!expected.empty()) {
+                        EXPECT_EQ(outcome.err, expected.size() == 4 ? "" : note) << shown;
+                    }
                 }
             }
         }
@@ -158,6 +166,38 @@ TEST(Find, TheEndOfTheRangeIsToldApartFromACombinationThatNeverOccurs) {
     EXPECT_EQ(never.err,
               "quelvandor: no day from 1940 to 2099 is 3 acatl on 7 Toxcatl under the sahagun "
               "rule\n");
+}
+
+// Fewer dates than asked are still a result: status 0, the dates found, and a note on standard
+// error; the JSON says how many were asked and whether the dates ran out.
+TEST(Find, FewerThanAskedSaysSoAndStillSucceeds) {
+    const std::vector<std::string> late = {"find", "--number", "1", "--sign", "acatl", "--from",
+                                           "2099-01-01", "--count", "5"};
+    const std::vector<std::string> expected = scanned({.number = 1, .sign = 13}, 32, "2099-01-01",
+                                                      false, 5);
+    ASSERT_EQ(expected.size(), 1u);
+    const CommandOutcome text = run_cli(late);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(found_dates(text), expected);
+    EXPECT_EQ(text.err, "quelvandor: only 1 of 5: the dates end with 2099-12-31\n");
+
+    std::vector<std::string> as_json = late;
+    as_json.push_back("--json");
+    const CommandOutcome json = run_cli(as_json);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, text.err);
+    const auto document = nlohmann::ordered_json::parse(json.out);
+    EXPECT_EQ(document["count"], 5);
+    EXPECT_EQ(document["ran_out"], true);
+    ASSERT_EQ(document["dates"].size(), 1u);
+    EXPECT_EQ(document["dates"][0]["date"], expected[0]);
+
+    const CommandOutcome all = run_cli({"find", "--sign", "1", "--count", "3", "--json"});
+    EXPECT_EQ(all.err, "");
+    const auto full = nlohmann::ordered_json::parse(all.out);
+    EXPECT_EQ(full["count"], 3);
+    EXPECT_EQ(full["ran_out"], false);
+    EXPECT_EQ(full["dates"].size(), 3u);
 }
 
 TEST(Find, TheUncountedDayMatchesNothing) {

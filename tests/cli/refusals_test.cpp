@@ -58,8 +58,43 @@ const Case cases[] = {
     {{"--colour"}, "--colour"},
     {{"day", "--colour"}, "--colour"},
     {{"day", "2024-06-15", "2024-06-16"}, "2024-06-16"},
-    {{"--help", "day"}, "unexpected argument 'day'"},
+    {{"--help", "day", "2024-06-15"}, "unexpected argument 'day'"},
+    {{"--help", "today"}, "unexpected argument 'today'"},
     {{"day", "\x1b[2J"}, "bad date '?[2J'"},
+    // An empty argument is read like any other, not taken for one left out.
+    {{"day", ""}, "bad date '': a date is YYYY-MM-DD"},
+    {{"month", ""}, "bad month '': a month is YYYY-MM"},
+    {{"day", "--rule", ""}, "unknown rule ''; a rule is sahagun"},
+    {{"find", "--number", ""}, "unknown number ''"},
+    {{"find", "--sign", ""}, "unknown sign ''"},
+    {{"find", "--month", ""}, "unknown month ''"},
+    {{"find", "--month-day", ""}, "bad --month-day ''"},
+    {{"find", "--same-as", ""}, "bad --same-as date ''"},
+    {{"find", "--sign", "1", "--count", ""}, "bad --count '': it is a number from 1 to 58440"},
+    {{"find", "--sign", "1", "--from", ""}, "bad --from ''"},
+    {{"ics", "--from", ""}, "bad --from ''"},
+    {{"ics", "--to", ""}, "bad --to ''"},
+    {{"hours", "--sunrise", "", "--sunset", "18:00"}, "bad --sunrise ''"},
+    {{"hours", "--sunrise", "06:00", "--sunset", "18:00", "--next-sunrise", ""}, "bad --next-sunrise ''"},
+    {{"hours", "--at", ""}, "''"},
+    {{"hours", "--at", "19.43,-99.13", "--date", ""}, "bad --date ''"},
+    {{"hours", "--at", "19.43,-99.13", "--tz", ""}, "''"},
+    // What the parser refuses, in the program's words.
+    {{"day", "--rule", "duran", "--rule", "vaillant"}, "--rule is given more than once (try 'quelvandor day --help')"},
+    {{"find", "--sign", "1", "--count=2", "--count", "3"}, "--count is given more than once"},
+    {{"find", "--sign", "1", "--count"}, "--count needs a value (try 'quelvandor find --help')"},
+    {{"day", "--rule="}, "--rule needs a value"},
+    {{"hours", "--at"}, "--at needs a value"},
+    {{"day", "--json=maybe"}, "--json takes no value (try 'quelvandor day --help')"},
+    {{"day", "--json=true"}, "--json takes no value"},
+    {{"find", "--sign", "1", "--previous=no"}, "--previous takes no value"},
+    {{"find", "--ceremony=1"}, "--ceremony takes no value"},
+    {{"--version=1"}, "--version takes no value"},
+    {{"day", "--help=day"}, "--help takes no value"},
+    {{"day", "-hx"}, "unexpected argument '-hx'"},
+    {{"find", "-n", "1"}, "unexpected argument '-n'"},
+    {{"day", "--", "2024-06-15"}, "unexpected argument '--'"},
+    {{"", "day", "--rule", "a", "--rule", "b"}, "--rule is given more than once"},
 };
 
 TEST(Refusals, EachNamesWhatWasWrongOnOneLine) {
@@ -73,6 +108,78 @@ TEST(Refusals, EachNamesWhatWasWrongOnOneLine) {
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << shown << outcome.err;
         EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos) << shown;
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << shown << "\n" << outcome.err;
+        // Nothing of the parser library's own sentences.
+        for (const char* words : {"required", "onvert", "At Most", "TEXT", "Expected", "argument to"}) {
+            EXPECT_EQ(outcome.err.find(words), std::string::npos) << shown << outcome.err;
+        }
+    }
+}
+
+// Blanks around a number, a date or a time are passed over, as around a name.
+TEST(Refusals, BlanksAroundANumberAreTakenAsAroundAName) {
+    const std::vector<std::string> pairs[][2] = {
+        {{"find", "--sign", " 13 ", "--count", " 3"}, {"find", "--sign", "13", "--count", "3"}},
+        {{"find", "--number", "4 ", "--month", " 19", "--month-day", " 2 "},
+         {"find", "--number", "4", "--month", "19", "--month-day", "2"}},
+        {{"find", "--sign", " acatl "}, {"find", "--sign", "acatl"}},
+        {{"day", " 2024-06-16 ", "--rule", " 03-01"}, {"day", "2024-06-16", "--rule", "03-01"}},
+        {{"month", "2024-06 "}, {"month", "2024-06"}},
+        {{"hours", "--sunrise", " 06:10", "--sunset", "18:40 "},
+         {"hours", "--sunrise", "06:10", "--sunset", "18:40"}},
+    };
+    for (const auto& [blanks, bare] : pairs) {
+        const CommandOutcome with_blanks = run_cli(blanks);
+        EXPECT_EQ(with_blanks.status, 0) << bare[0] << with_blanks.err;
+        EXPECT_EQ(with_blanks.out, run_cli(bare).out) << bare[0];
+    }
+    // Blanks inside a number are no number.
+    EXPECT_EQ(run_cli({"find", "--sign", "1", "--count", "1 2"}).status, 2);
+    EXPECT_EQ(run_cli({"find", "--sign", "1", "--count", "   "}).status, 2);
+}
+
+// What the user typed is shown as typed where the locale can show it: UTF-8 characters as
+// themselves, '?' for each in an ASCII locale, and no control character ever, not even one of
+// the C1 controls that UTF-8 can spell.
+TEST(Refusals, ATypedCharacterIsShownAsItselfWhereTheLocaleCanShowIt) {
+    struct Shown {
+        std::string argument;
+        std::string in_utf8, in_ascii;
+    };
+    const Shown shown_cases[] = {
+        {"café", "'café'", "'caf?'"},
+        {"día-€", "'día-€'", "'d?a-?'"},
+        {"\x1b[2J", "'?[2J'", "'?[2J'"},
+        {"a\xc2\x9b" "2J", "'a?2J'", "'a?2J'"},         // U+009B, the C1 CSI
+        {"ab\xe2\x80\xae" "cd", "'ab?cd'", "'ab?cd'"},  // U+202E turns the text around
+        {"caf\xc3", "'caf?'", "'caf?'"},                  // a character cut short
+        {"\xc0\xaf", "'?\?'", "'?\?'"},                  // an overlong slash
+        {"\xed\xa0\x80", "'?\?\?'", "'?\?\?'"},           // a surrogate
+    };
+    for (const Shown& c : shown_cases) {
+        const CommandOutcome utf8 = run_cli({"day", c.argument}, Glyphs::utf8);
+        const CommandOutcome ascii = run_cli({"day", c.argument}, Glyphs::ascii);
+        EXPECT_NE(utf8.err.find("bad date " + c.in_utf8 + ":"), std::string::npos) << utf8.err;
+        EXPECT_NE(ascii.err.find("bad date " + c.in_ascii + ":"), std::string::npos) << ascii.err;
+        for (const char byte : ascii.err) EXPECT_LT(static_cast<unsigned char>(byte), 0x80) << ascii.err;
+    }
+    // Cut after forty characters, not forty bytes, and never inside one.
+    std::string long_name;
+    for (int i = 0; i < 50; ++i) long_name += "é";
+    const CommandOutcome cut = run_cli({"find", "--sign", long_name});
+    std::string forty;
+    for (int i = 0; i < 40; ++i) forty += "é";
+    EXPECT_NE(cut.err.find("'" + forty + "...'"), std::string::npos) << cut.err;
+}
+
+TEST(Refusals, HelpBeforeASubcommandIsThatSubcommandsHelp) {
+    for (const char* command : {"day", "month", "find", "hours", "ics"}) {
+        const CommandOutcome after = run_cli({command, "--help"});
+        for (const char* help : {"--help", "-h"}) {
+            const CommandOutcome before = run_cli({help, command});
+            EXPECT_EQ(before.status, 0) << command;
+            EXPECT_EQ(before.out, after.out) << command;
+            EXPECT_EQ(before.err, "");
+        }
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace quelvandor {
 
-// Takes up the user's locale, as every output of the program writes in it; true when its
-// characters are UTF-8.
+// Takes up the user's locale, as every output of the program writes in it, except for its
+// numbers, which keep the decimal point; true when its characters are UTF-8.
 bool adopt_user_locale();
 
 // Today's date by the local clock, as MM-DD-YYYY.
