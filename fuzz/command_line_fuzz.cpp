@@ -5,7 +5,8 @@
 // control byte to the terminal. The requests that print a single day, a month, a table or a
 // comparison are carried out too, and the days a day or month prints, read back from their
 // JSON, are checked against the tests' own <chrono> calendars of either correlation; searches
-// and calendar files, which work through many days, are left to the tests.
+// and calendar files, which work through many days, and printed pages, which write files, are
+// left to the tests.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 // quelvandor: the calendar of the Aztecs of Mexico, in a terminal. Without arguments it runs
 // full screen; with them, the command line answers and prints.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +47,7 @@ int run_command_line(int argc, char** argv) {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     const quelvandor::CommandContext context{
         local_today(), utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
-        QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : ""};
+        QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : "", isatty(STDOUT_FILENO) == 1};
     try {
         const quelvandor::CommandOutcome outcome = quelvandor::run_command_line(
             std::vector<std::string>(argv + 1, argv + argc), context, write_out);

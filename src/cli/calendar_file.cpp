@@ -1,6 +1,7 @@
 // The iCalendar file's properties, written with our own content lines.
 #include "cli/calendar_file.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 

@@ -2,13 +2,13 @@
 // all-day event a day, written out an event at a time.
 #pragma once
 
-#include <chrono>
 #include <ctime>
 #include <string>
 #include <string_view>
 
 #include "cli/arguments.hpp"
 #include "cli/command_context.hpp"
+#include "cli/source_date.hpp"
 
 namespace quelvandor {
 
@@ -26,14 +26,6 @@ struct CalendarFileHead {
     std::string version;
     std::time_t stamp;  // DTSTAMP of every event, in UTC
 };
-
-// The last second a DTSTAMP can hold, 9999-12-31T23:59:59Z: its year has four digits.
-inline constexpr std::time_t latest_stamp =
-    (std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::days{1} -
-     std::chrono::seconds{1})
-        .time_since_epoch()
-        .count();
-static_assert(latest_stamp == 253402300799);
 
 // The file's lines before its first event, those of one event (stamped 0 to latest_stamp) and
 // its last line, CRLF ended.

@@ -20,6 +20,13 @@ struct CommandContext {
     std::string version = {};
     std::time_t now = 0;
     std::string source_date_epoch = {};
+    // Whether standard output is a terminal, where print writes no binary file.
+    bool output_is_terminal = false;
+};
+
+// A file that could not be made or written: status 1 and the reason, nothing left behind.
+struct OutputFailed {
+    std::string message;
 };
 
 // Standard output as a command hands it over, a piece at a time, so that a long output (the
@@ -27,7 +34,7 @@ struct CommandContext {
 using Output = std::function<void(std::string_view)>;
 
 // Standard output and standard error of a command, written by the caller, and its status:
-// 0 done, 1 nothing found (or output lost, which the caller finds), 2 a refused command line.
+// 0 done, 1 nothing found or a file not written (or output lost, which the caller finds), 2 a refused command line.
 struct CommandOutcome {
     int status = 0;
     std::string out;

@@ -52,16 +52,22 @@ constexpr std::string_view overview =
     "  ics [--from DATE] [--to DATE]\n"
     "                      an iCalendar file of the count, a day an event\n"
     "                        quelvandor ics > aztec.ics\n"
+    "  print [YEAR | YYYY-MM] -o FILE [--paper a4|letter]\n"
+    "                      a calendar to print: the year's title page and\n"
+    "                      twelve month pages (.pdf), or one month (.pdf,\n"
+    "                      .svg, .png); -o - writes a PDF to standard output\n"
+    "                        quelvandor print 2025 -o aztec-2025.pdf\n"
     "  compare [DATE]      one date under every correlation, side by side\n"
     "                        quelvandor compare 2026-12-24\n"
-    "DATE is YYYY-MM-DD. day, month, find and ics take --rule sahagun (the default,\n"
-    "new year's day February 2), duran (March 1), vaillant (February 12), a\n"
-    "new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
+    "DATE is YYYY-MM-DD. day, month, find, ics and print take --rule sahagun (the\n"
+    "default, new year's day February 2), duran (March 1), vaillant (February 12),\n"
+    "a new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
     "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
     "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more, as\n"
     "'quelvandor --help SUBCOMMAND' does. Refused arguments end with status 2, a\n"
-    "search that finds nothing with 1; one that finds fewer dates than --count\n"
-    "lists them with 0 and says so on standard error.\n"
+    "search that finds nothing or a file that cannot be written with 1; a search\n"
+    "that finds fewer dates than --count lists them with 0 and says so on standard\n"
+    "error.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
@@ -107,13 +113,24 @@ struct CommandLine::Parser {
         CLI::App* app;
         Subcommand subcommand;
         std::vector<OptionShape> options;
+
+        bool takes(std::string_view name) const {
+            return std::any_of(options.begin(), options.end(),
+                               [name](const OptionShape& o) { return o.name == name; });
+        }
     };
     std::deque<Command> commands;  // kept in place as more are added
 
     // An option whose text is kept as typed, empty or not; given, it is read and checked.
     CLI::Option* text_option(Command& command, const std::string& name, TypedText& text,
                              const std::string& help) {
-        if (name.starts_with("--")) command.options.push_back({name, true});
+        // "-o,--output" names one option twice; a positional argument has no dash.
+        for (std::size_t start = 0; start < name.size();) {
+            const std::size_t comma = std::min(name.find(',', start), name.size());
+            const std::string one = name.substr(start, comma - start);
+            if (one.starts_with('-')) command.options.push_back({one, true});
+            start = comma + 1;
+        }
         return command.app->add_option_function<std::string>(
             name, [&text](const std::string& value) { text = value; }, help);
     }
@@ -186,6 +203,21 @@ struct CommandLine::Parser {
                                        "year of --from, else of this year)");
         ics.app->footer("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics");
 
+        Command& print = subcommand(
+            "print", Subcommand::print,
+            "A calendar to print: a year's title page and twelve month pages as a PDF, "
+            "or one month's page as a PDF, SVG or PNG");
+        text_option(print, "period", t.year_or_month,
+                    "YYYY, the year from 1940 to 2099 (default: this year), or YYYY-MM, one "
+                    "month");
+        text_option(print, "-o,--output", t.output,
+                    "the file, whose ending chooses the format: .pdf, .svg or .png (a month "
+                    "only); - for a PDF on standard output, when it is not a terminal");
+        text_option(print, "--paper", t.paper, "a4 (default) or letter, in landscape");
+        print.app->footer("Example: quelvandor print 2025 -o aztec-2025.pdf\n"
+                          "         quelvandor print 2024-02 --rule duran -o february.png\n"
+                          "         quelvandor print 2026-10 --rule caso -o october.svg");
+
         Command& compare = subcommand(
             "compare", Subcommand::compare,
             "One date under every correlation: sahagun, duran, vaillant and caso");
@@ -194,7 +226,7 @@ struct CommandLine::Parser {
         text_option(compare, "--rule", t.rule, "a custom new year's day as MM-DD, shown too");
         compare.app->footer("Example: quelvandor compare 2026-12-24 --rule 05-01");
 
-        for (Command* command : {&day, &month, &find, &ics}) {
+        for (Command* command : {&day, &month, &find, &ics, &print}) {
             text_option(*command, "--rule", t.rule, std::string(rule_help));
         }
         for (Command* command : {&day, &month, &find, &hours, &compare}) {
@@ -224,7 +256,8 @@ struct CommandLine::Parser {
             // CLI11 would still read some of what follows it as options.
             if (argument == "--") return "unexpected argument '--'";
             if (command == nullptr && (command = command_named(argument)) != nullptr) continue;
-            if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' && argument != "-h") {
+            if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' && argument != "-h" &&
+                !(command != nullptr && command->takes(argument))) {
                 return "unexpected argument " + quoted_printable(argument, 40);
             }
             const std::size_t equals = argument.find('=');
@@ -321,6 +354,8 @@ CommandOutcome run_command_line(const std::vector<std::string>& arguments,
         return {0, {}, note.empty() ? std::string() : message_line(note, context) + "\n"};
     } catch (const NothingFound& nothing) {
         return {1, {}, message_line(nothing.message, context) + "\n"};
+    } catch (const OutputFailed& failed) {
+        return {1, {}, message_line(failed.message, context) + "\n"};
     } catch (const UsageError& error) {
         return refused(error.what(), context);
     }

@@ -16,7 +16,9 @@
 #include "cli/hours_command.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/place_argument.hpp"
+#include "cli/print_command.hpp"
 #include "cli/screen_text.hpp"
+#include "cli/source_date.hpp"
 #include "cli/sun_hours.hpp"
 #include "cli/text_columns.hpp"
 #include "cli/usage_error.hpp"
@@ -234,28 +236,8 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
            hour_table_text(table, context.glyphs);
 }
 
-// The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set, up to the
-// last second a stamp can hold.
-std::time_t stamp_of(const CommandContext& context) {
-    const std::string& epoch = context.source_date_epoch;
-    if (epoch.empty()) return context.now;
-    const bool digits = std::all_of(epoch.begin(), epoch.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
-    if (!digits) {
-        throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
-                         "' is not a count of seconds since 1970");
-    }
-    // Leading zeros aside, more digits than the last second has are past it too.
-    const std::size_t significant = std::min(epoch.find_first_not_of('0'), epoch.size() - 1);
-    const std::string_view seconds = std::string_view(epoch).substr(significant);
-    if (seconds.size() > 12 || std::stoll(std::string(seconds)) > latest_stamp) {
-        throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
-                         "' is after 9999-12-31T23:59:59Z, the last time a calendar file can "
-                         "stamp");
-    }
-    return static_cast<std::time_t>(std::stoll(std::string(seconds)));
-}
+// The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set.
+std::time_t stamp_of(const CommandContext& context) { return source_date_or(context, context.now); }
 
 // The range of the file: this year when neither end is given, the rest of the year of --from
 // when --to is left out, the start of the year of --to when --from is.
@@ -285,6 +267,10 @@ std::string write(const CalendarFileRequest& request, const CommandContext& cont
     write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
                         rule, out);
     return {};
+}
+
+std::string print(const PrintRequest& request, const CommandContext& context) {
+    return carry_out_print(request, context);
 }
 
 CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
@@ -323,6 +309,7 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
         case Subcommand::hours: return read_hours(typed, context);
         case Subcommand::compare: return read_compare(typed, context);
         case Subcommand::ics: break;
+        case Subcommand::print: return read_print(typed, context);
     }
     return read_calendar_file(typed, context);
 }

@@ -12,6 +12,7 @@
 #include "cli/command_context.hpp"
 #include "cli/day_search.hpp"
 #include "cli/local_time.hpp"
+#include "cli/print_command.hpp"
 #include "cli/typed_arguments.hpp"
 #include "screens/hours/hour_division.hpp"
 
@@ -68,7 +69,8 @@ struct CompareRequest {
 };
 
 using Request = std::variant<DayRequest, MonthRequest, FindRequest, HoursRequest,
-                             PlaceHoursRequest, CalendarFileRequest, CompareRequest>;
+                             PlaceHoursRequest, CalendarFileRequest, PrintRequest,
+                             CompareRequest>;
 
 // Nothing to print: a search that found no date, a place where the sun does not rise or set.
 struct NothingFound {
@@ -85,7 +87,8 @@ struct Printed {
 };
 
 // What the request prints, handed to `out` (the calendar file an event at a time), and the
-// note for standard error; throws NothingFound before anything is written.
+// note for standard error; throws NothingFound before anything is written, or OutputFailed
+// for a file not written.
 std::string carry_out(const Request& request, const CommandContext& context, const Output& out);
 
 }  // namespace quelvandor

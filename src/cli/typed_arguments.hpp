@@ -7,7 +7,7 @@
 
 namespace quelvandor {
 
-enum class Subcommand { day, month, find, hours, ics, compare };
+enum class Subcommand { day, month, find, hours, ics, print, compare };
 
 // The text of an option or argument, or nothing when it was not given: an empty text was
 // given, and is read (and refused) like any other.
@@ -25,6 +25,8 @@ struct TypedArguments {
     bool previous = false;
     // hours
     TypedText sunrise, sunset, next_sunrise, at, zone;
+    // print
+    TypedText year_or_month, output, paper;
 };
 
 }  // namespace quelvandor

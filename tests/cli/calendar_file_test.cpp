@@ -194,7 +194,7 @@ TEST(CalendarFile, SourceDateEpochStampsUpToTheLastSecondOfYear9999) {
             EXPECT_EQ(outcome.out, "") << c.epoch;
             EXPECT_EQ(outcome.err, "quelvandor: SOURCE_DATE_EPOCH '" + std::string(c.epoch) +
                                        "' is after 9999-12-31T23:59:59Z, the last time a "
-                                       "calendar file can stamp\n");
+                                       "file can be stamped with\n");
             continue;
         }
         ASSERT_EQ(outcome.status, 0) << c.epoch << outcome.err;

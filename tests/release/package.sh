@@ -32,9 +32,11 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 grep -q '<.*@.*>' <<<"$(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
-# The libraries as dpkg-shlibdeps found them, and the time zones the program reads.
+# The libraries as dpkg-shlibdeps found them, and the time zones and the font the program
+# reads.
 dependencies=$(field Depends | sed 's/, /\n/g')
-for dependency in '^libc6 (>= ' '^tzdata'; do
+for dependency in '^libc6 (>= ' '^libcairo2 (>= ' '^libpango-1.0-0 (>= ' \
+    '^libpangocairo-1.0-0 (>= ' '^tzdata' '^fonts-dejavu-core'; do
     grep -q "$dependency" <<<"$dependencies" || fail "Depends has no '$dependency': $(field Depends)"
 done
 [ -n "$(field Description)" ] || fail "no Description"

@@ -1,0 +1,146 @@
+// Reading print's arguments and carrying them out.
+#include "cli/print_command.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+#include "calendar/year_start_rules.hpp"
+#include "cli/ascii_text.hpp"
+#include "cli/name_lookup.hpp"
+#include "cli/output_file.hpp"
+#include "cli/source_date.hpp"
+#include "cli/usage_error.hpp"
+#include "console/printable.hpp"
+
+namespace quelvandor {
+namespace {
+
+// The dates stamped in a PDF when SOURCE_DATE_EPOCH is unset: the start of its count, so the
+// same command gives the same file on any day.
+constexpr std::time_t fixed_document_time = 0;
+
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ascii_lower);
+    return lower;
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+    return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+PrintFormat format_of(const std::string& output) {
+    if (output == "-") return PrintFormat::pdf;
+    const std::string name = lower_case(output);
+    if (ends_with(name, ".pdf")) return PrintFormat::pdf;
+    if (ends_with(name, ".svg")) return PrintFormat::svg;
+    if (ends_with(name, ".png")) return PrintFormat::png;
+    throw UsageError("cannot tell the format of " + quoted_printable(output, 80) +
+                     ": give a file ending in .pdf, .svg or .png, or - for a PDF on standard "
+                     "output");
+}
+
+Paper paper_of(const TypedText& typed) {
+    if (!typed) return Paper::a4;
+    const std::string paper = lower_case(without_blanks_around(*typed));
+    if (paper == "a4") return Paper::a4;
+    if (paper == "letter") return Paper::letter;
+    throw UsageError("unknown paper " + quoted_printable(*typed, 40) + ": it is a4 or letter");
+}
+
+// A year as YYYY, or a month as YYYY-MM.
+struct PrintedSpan {
+    int year;
+    std::optional<int> month;
+};
+
+PrintedSpan span_of(const TypedText& typed, const CommandContext& context) {
+    if (!typed) {
+        if (!is_supported(context.today)) {
+            throw UsageError("this year, " + std::to_string(context.today.year) +
+                             ", is outside the supported years 1940 to 2099: give a year");
+        }
+        return {context.today.year, std::nullopt};
+    }
+    const std::string_view text = without_blanks_around(*typed);
+    const bool year_shaped = text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) {
+        return is_ascii_digit(c);
+    });
+    if (year_shaped) {
+        const int year = std::stoi(std::string(text));
+        if (year < first_supported_year || year > last_supported_year) {
+            throw UsageError("year " + quoted_printable(*typed, 40) +
+                             " is out of range: years go from 1940 to 2099");
+        }
+        return {year, std::nullopt};
+    }
+    if (text.find('-') == std::string_view::npos) {
+        throw UsageError("bad year or month " + quoted_printable(*typed, 40) +
+                         ": give a year as YYYY or a month as YYYY-MM, from 1940 to 2099");
+    }
+    const YearMonth month = parse_year_month(*typed);
+    return {month.year, month.month};
+}
+
+// The PDF's dates as ISO 8601 in UTC: SOURCE_DATE_EPOCH's time when it is set.
+std::string document_date_of(const CommandContext& context) {
+    const std::time_t time = source_date_or(context, fixed_document_time);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+}  // namespace
+
+std::string printed_rule_name(const RuleChoice& rule) {
+    if (!fixed_year_start_offset(rule.correlation)) return "Caso";
+    for (const NamedYearStart& named : named_year_starts) {
+        if (folded_name(named.name) == rule.name) return std::string(named.name);
+    }
+    return "Custom";
+}
+
+PrintRequest read_print(const TypedArguments& typed, const CommandContext& context) {
+    const PrintedSpan span = span_of(typed.year_or_month, context);
+    const RuleChoice rule = !typed.rule ? standard_rule() : parse_rule(*typed.rule);
+    const Paper paper = paper_of(typed.paper);
+    if (!typed.output || typed.output->empty()) {
+        throw UsageError("print needs -o FILE, a .pdf, .svg or .png file, or -o - for a PDF on "
+                         "standard output");
+    }
+    const std::string& output = *typed.output;
+    const PrintFormat format = format_of(output);
+    if (!span.month && format != PrintFormat::pdf) {
+        throw UsageError("a year's pages go to a .pdf file; give a month as YYYY-MM for an .svg "
+                         "or .png page");
+    }
+    if (output == "-" && context.output_is_terminal) {
+        throw UsageError("standard output is a terminal, which a PDF would fill with binary: "
+                         "redirect it to a file, or give -o FILE");
+    }
+    return {span.year, span.month, rule, paper, format, output, document_date_of(context)};
+}
+
+std::string carry_out_print(const PrintRequest& request, const CommandContext& context) {
+    const std::string rule_name = printed_rule_name(request.rule);
+    PrintJob job{.year = request.year,
+                 .month = request.month,
+                 .rule = {rule_name, request.rule.correlation},
+                 .paper = request.paper,
+                 .format = request.format,
+                 .document_date = request.document_date,
+                 .creator = "quelvandor " + context.version};
+    std::string bytes;
+    try {
+        bytes = printed_calendar(job);
+    } catch (const PrintFailed& failed) {
+        throw OutputFailed{failed.what()};
+    }
+    if (request.output == "-") return bytes;
+    write_file_whole(request.output, bytes);
+    return {};
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,34 @@
+// Reading SOURCE_DATE_EPOCH strictly: decimal digits only, up to the last second of year 9999.
+#include "cli/source_date.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "cli/usage_error.hpp"
+#include "console/printable.hpp"
+
+namespace quelvandor {
+
+std::time_t source_date_or(const CommandContext& context, std::time_t otherwise) {
+    const std::string& epoch = context.source_date_epoch;
+    if (epoch.empty()) return otherwise;
+    const bool digits = std::all_of(epoch.begin(), epoch.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    if (!digits) {
+        throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
+                         "' is not a count of seconds since 1970");
+    }
+    // Leading zeros aside, more digits than the last second has are past it too.
+    const std::size_t significant = std::min(epoch.find_first_not_of('0'), epoch.size() - 1);
+    const std::string seconds = epoch.substr(significant);
+    if (seconds.size() > 12 || std::stoll(seconds) > latest_stamp) {
+        throw UsageError("SOURCE_DATE_EPOCH '" + printable_ascii(epoch, 40) +
+                         "' is after 9999-12-31T23:59:59Z, the last time a file can be stamped "
+                         "with");
+    }
+    return static_cast<std::time_t>(std::stoll(seconds));
+}
+
+}  // namespace quelvandor

@@ -1,0 +1,61 @@
+// Every text the printed pages write, apart from the calendar's own names (NameTables). Each
+// is one whole phrase with printf's places for its values, "%s" for the next and "%2$s" for
+// the second, so that a message catalogue can take a phrase as it stands and a translation
+// put the values where its language wants them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "calendar/day_count.hpp"
+#include "calendar/day_place.hpp"
+#include "calendar/gregorian_date.hpp"
+
+namespace quelvandor {
+
+// The phrase with its places filled: "%s" takes the next value, "%2$s" the second; "%%" is a
+// percent sign.
+std::string filled(std::string_view phrase, std::initializer_list<std::string_view> values);
+
+// Full Gregorian month name, 1..12, and weekday name, 0 Sunday .. 6 Saturday.
+std::string_view gregorian_month_name(int month);
+std::string_view weekday_name(int column);
+
+struct PageTexts {
+    // The rule as the pages name it ("Sahagun", "Custom") and its new year's day; Caso's
+    // correlation, which has none, by what it does instead.
+    static std::string rule_line(std::string_view rule_name, const Correlation& correlation);
+    static std::string month_title(int year, int month);
+    static std::string months_running_label();
+    // Between the names of the twenty-day months that run through a month.
+    static std::string list_separator();
+    // "February 2, 2024": a date of the title page's table.
+    static std::string full_date(GregorianDate date);
+    // "Toxcatl 7": the day's place in its twenty-day month (or the Nemontemi).
+    static std::string solar_month_place(SolarMonth month, int day);
+    static std::string leap_day();
+    static std::string uncounted();
+    static std::string ceremony_for(std::string_view deity);
+    static std::string legend();
+
+    // The title page.
+    static std::string subtitle();
+    static std::string bearer_line(DayOfCount bearer);
+    // Caso's vague year: the day it begins, and the year the Gregorian year opens in, which
+    // ends with the last day of its Tititl, before the Nemontemi.
+    static std::string vague_year_start(GregorianDate first_izcalli);
+    static std::string year_before(DayOfCount bearer, GregorianDate tititl_ends);
+    static std::string table_heading_month();
+    static std::string table_heading_from();
+    static std::string table_heading_to();
+    static std::string table_heading_patron();
+    static std::string uncounted_row();
+    static std::string title_note(const Correlation& correlation);
+
+    // The PDF's title in its document information.
+    static std::string document_title(int year, std::string_view rule_name,
+                                      const Correlation& correlation);
+};
+
+}  // namespace quelvandor

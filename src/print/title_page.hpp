@@ -1,0 +1,14 @@
+// The year's title page: the year, the rule, new year's day and the year's bearer, and the
+// table of the twenty-day months with their dates and patrons.
+#pragma once
+
+#include <cairo.h>
+
+#include "print/month_page.hpp"
+#include "print/paper.hpp"
+
+namespace quelvandor {
+
+void draw_title_page(cairo_t* cr, PageSize page, int year, const PrintedRule& rule);
+
+}  // namespace quelvandor

@@ -1,0 +1,181 @@
+// print on the command line: every refusal before anything is written (status 2, one line,
+// no file), the file written whole under its name, standard output when it is no terminal,
+// and a file that cannot be written (status 1, nothing left behind).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.hpp"
+#include "command_runner.hpp"
+#include "support/pdf_tools.hpp"
+
+namespace quelvandor {
+namespace {
+
+using testing::ScratchFolder;
+
+CommandContext context_of(bool output_is_terminal = false, std::string epoch = {}) {
+    return {.today = testing::fixed_today,
+            .glyphs = Glyphs::utf8,
+            .version = "1.2.3",
+            .now = testing::fixed_now,
+            .source_date_epoch = std::move(epoch),
+            .output_is_terminal = output_is_terminal};
+}
+
+struct Refusal {
+    std::vector<std::string> arguments;  // after "print"; FILE stands for a file in the folder
+    std::string message;                 // a part of the line
+};
+
+const Refusal refusals[] = {
+    {{"2024", "-o", "FILE.svg"}, "a year's pages go to a .pdf file; give a month as YYYY-MM"},
+    {{"2024", "-o", "FILE.png"}, "a year's pages go to a .pdf file"},
+    {{"2024-02", "-o", "FILE.txt"}, "cannot tell the format of '"},
+    {{"2024-02", "-o", "FILE"}, "give a file ending in .pdf, .svg or .png"},
+    {{"2024-02"}, "print needs -o FILE"},
+    {{"2024-02", "-o", ""}, "print needs -o FILE"},
+    {{"1939", "-o", "FILE.pdf"}, "year '1939' is out of range: years go from 1940 to 2099"},
+    {{"2100", "-o", "FILE.pdf"}, "year '2100' is out of range"},
+    {{"2099-13", "-o", "FILE.pdf"}, "bad month '2099-13': a month is YYYY-MM"},
+    {{"1939-12", "-o", "FILE.pdf"}, "month '1939-12' is out of range"},
+    {{"24", "-o", "FILE.pdf"}, "bad year or month '24': give a year as YYYY or a month as YYYY-MM"},
+    {{"2024", "--paper", "a3", "-o", "FILE.pdf"}, "unknown paper 'a3': it is a4 or letter"},
+    {{"2024", "--rule", "aztec", "-o", "FILE.pdf"}, "unknown rule 'aztec'"},
+    {{"2024", "--rule", "02-29", "-o", "FILE.pdf"}, "February 29 has none"},
+    {{"2024", "-o", "FILE.pdf", "2025"}, "unexpected argument"},
+};
+
+std::vector<std::string> with_folder(std::vector<std::string> arguments,
+                                     const ScratchFolder& folder) {
+    for (std::string& argument : arguments) {
+        if (argument.rfind("FILE", 0) == 0) argument = folder.file(argument);
+    }
+    arguments.insert(arguments.begin(), "print");
+    return arguments;
+}
+
+void expect_refused(const CommandOutcome& outcome, const std::string& message,
+                    const ScratchFolder& folder, const std::string& what) {
+    EXPECT_EQ(outcome.status, 2) << what;
+    EXPECT_TRUE(outcome.out.empty()) << what;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << what << ": " << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("quelvandor: ", 0), 0u) << what << ": " << outcome.err;
+    EXPECT_NE(outcome.err.find(message), std::string::npos) << what << ": " << outcome.err;
+    EXPECT_TRUE(folder.names().empty()) << what << ": a file was written";
+}
+
+TEST(PrintCommand, RefusesBeforeWritingAnything) {
+    for (const Refusal& refusal : refusals) {
+        ScratchFolder folder;
+        const auto arguments = with_folder(refusal.arguments, folder);
+        expect_refused(run_command_line(arguments, context_of()), refusal.message, folder,
+                       arguments[1] + " " + refusal.message);
+    }
+    ScratchFolder folder;
+    expect_refused(
+        run_command_line({"print", "2024", "-o", folder.file("y.pdf")}, context_of(false, "soon")),
+        "SOURCE_DATE_EPOCH 'soon' is not a count of seconds", folder, "epoch");
+}
+
+TEST(PrintCommand, RefusesToWriteAPdfOnATerminal) {
+    ScratchFolder folder;
+    expect_refused(run_command_line({"print", "2024-02", "-o", "-"}, context_of(true)),
+                   "standard output is a terminal", folder, "-o - on a terminal");
+    // Not a terminal: the PDF is what the command prints.
+    const CommandOutcome piped = run_command_line({"print", "2024-02", "-o", "-"}, context_of());
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out.rfind("%PDF-", 0), 0u);
+    // A file is written however standard output stands.
+    const std::string file = folder.file("feb.pdf");
+    EXPECT_EQ(run_command_line({"print", "2024-02", "-o", file}, context_of(true)).status, 0);
+    EXPECT_EQ(testing::read_bytes(file), piped.out);
+}
+
+TEST(PrintCommand, WritesTheFileWholeAndReplacesAnOldOne) {
+    ScratchFolder folder;
+    const std::string file = folder.file("Year.PDF");
+    testing::write_bytes(file, "an older calendar");
+    const mode_t mask = ::umask(022);
+    const CommandOutcome outcome = run_command_line(
+        {"print", "--paper", "letter", "--rule", "vaillant", "-o", file}, context_of());
+    ::umask(mask);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(outcome.out.empty());
+    EXPECT_TRUE(outcome.err.empty());
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Year.PDF"});
+    const std::string bytes = testing::read_bytes(file);
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    // Without a year, this year's: the title page's first line is the year.
+    EXPECT_EQ(testing::page_lines(file, 1).at(0), "2024");
+    const std::string info = testing::tool_output("pdfinfo '" + file + "'");
+    EXPECT_NE(info.find("Pages:           13"), std::string::npos) << info;
+    EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Vaillant rule"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         quelvandor 1.2.3"), std::string::npos) << info;
+    const auto permissions = std::filesystem::status(file).permissions();
+    EXPECT_EQ(permissions, std::filesystem::perms(0644)) << "made for its owner alone";
+}
+
+// --rule takes what the other subcommands take, in any case; the month's heading and the PDF's
+// title name the rule, and Caso's correlation, which has no new year's day, by its name alone.
+TEST(PrintCommand, TakesEveryRuleTheOtherSubcommandsTake) {
+    struct Case {
+        std::string rule;
+        std::string heading;  // the month page's second line
+        std::string title;    // as pdfinfo gives it
+    };
+    const Case cases[] = {
+        {"sahagun", "Sahagun rule: new year's day on February 2",
+         "Aztec calendar 2026 (Sahagun rule)"},
+        {"DURAN", "Duran rule: new year's day on March 1", "Aztec calendar 2026 (Duran rule)"},
+        {"vaillant", "Vaillant rule: new year's day on February 12",
+         "Aztec calendar 2026 (Vaillant rule)"},
+        {"05-01", "Custom rule: new year's day on May 1", "Aztec calendar 2026 (Custom rule)"},
+        {"Caso", "Caso's correlation: a count unbroken by leap days",
+         "Aztec calendar 2026 (Caso's correlation)"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string file = folder.file("october.pdf");
+        const CommandOutcome outcome =
+            run_command_line({"print", "2026-10", "--rule", c.rule, "-o", file}, context_of());
+        ASSERT_EQ(outcome.status, 0) << c.rule << ": " << outcome.err;
+        const std::vector<std::string> lines = testing::page_lines(file, 1);
+        ASSERT_GE(lines.size(), 2u) << c.rule;
+        EXPECT_EQ(lines[1], c.heading) << c.rule;
+        const std::string info = testing::tool_output("pdfinfo '" + file + "'");
+        EXPECT_NE(info.find("Title:           " + c.title + "\n"), std::string::npos) << info;
+    }
+}
+
+TEST(PrintCommand, AFileThatCannotBeWrittenFailsWithNothingLeft) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.file("taken.pdf"));
+    struct Case {
+        std::string output;
+        std::string message;
+    };
+    const Case cases[] = {
+        {folder.file("missing/feb.pdf"),
+         "cannot write '" + folder.file("missing/feb.pdf") + "': No such file or directory"},
+        {folder.file("taken.pdf"),
+         "cannot write '" + folder.file("taken.pdf") + "': Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const CommandOutcome outcome =
+            run_command_line({"print", "2024-02", "-o", c.output}, context_of());
+        EXPECT_EQ(outcome.status, 1) << c.output;
+        EXPECT_TRUE(outcome.out.empty()) << c.output;
+        EXPECT_EQ(outcome.err, "quelvandor: " + c.message + "\n");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"taken.pdf"}) << c.output;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.file("taken.pdf"))) << c.output;
+    }
+}
+
+}  // namespace
+}  // namespace quelvandor

@@ -1,0 +1,283 @@
+// Every day of the month pages, read back from the PDF with pdftotext, against the tests'
+// std::chrono calendars of a fixed new year and of Caso's correlation: its Gregorian day, its place in the twenty-day month, its number and
+// sign, the name of a twenty-day month on the month's first day, and no count on the
+// uncounted day.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calendar_names.hpp"
+#include "support/pdf_tools.hpp"
+#include "print/printed_calendar.hpp"
+#include "support/chrono_calendar.hpp"
+#include "support/chrono_caso.hpp"
+
+namespace quelvandor {
+namespace {
+
+using namespace quelvandor::testing;
+using test_dates::chrono_place;
+using test_dates::sys_days_of;
+
+int days_in(int year, int month) {
+    const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                                std::chrono::month{static_cast<unsigned>(month)} /
+                                                std::chrono::last};
+    return static_cast<int>(unsigned{last.day()});
+}
+
+// A day as its cell should show it, by the tests' own calendars.
+struct ExpectedDay {
+    bool uncounted;
+    int month;      // 1..19 by the fixed year's numbers, 19 the Nemontemi
+    int month_day;  // 1..20
+    int number;
+    int sign;
+};
+
+// The correlation a page is checked against: a fixed new year's day, or Caso's count.
+using Oracle = std::optional<int>;  // the new year's day's offset; none for Caso's
+constexpr Oracle caso_oracle = std::nullopt;
+
+ExpectedDay expected_day(int year, int month, int day, Oracle oracle) {
+    if (!oracle) {
+        const auto place = test_dates::caso_chrono_place(year, month, day);
+        return {false, place.month, place.month_day, place.number, place.sign};
+    }
+    const auto place = chrono_place(sys_days_of(year, month, day), *oracle);
+    return {place.solar_day == 366, test_dates::twenty_day_month(place.solar_day),
+            test_dates::day_in_twenty_day_month(place.solar_day), place.number, place.sign};
+}
+
+// The first line of a day's cell: its day, and its place in its twenty-day month; the day
+// alone for the uncounted day.
+std::string first_line_of(int day, const ExpectedDay& expected) {
+    if (expected.uncounted) return std::to_string(day);
+    return std::to_string(day) + " " +
+           twenty_day_months[static_cast<std::size_t>(expected.month - 1)] + " " +
+           std::to_string(expected.month_day);
+}
+
+// Checks one month page's cells in order; the lines of a cell run to the next cell's first.
+void check_month_page(const std::vector<std::string>& lines, int year, int month, Oracle oracle,
+                      const std::string& where) {
+    const std::string title =
+        gregorian_months[static_cast<std::size_t>(month - 1)] + " " + std::to_string(year);
+    ASSERT_FALSE(lines.empty()) << where;
+    EXPECT_EQ(lines[0], title) << where;
+    std::size_t at = 0;
+    const int length = days_in(year, month);
+    for (int day = 1; day <= length; ++day) {
+        const ExpectedDay expected = expected_day(year, month, day, oracle);
+        const std::string first = first_line_of(day, expected);
+        while (at < lines.size() && lines[at] != first) ++at;
+        const std::string cell = where + " day " + std::to_string(day) + " (" + first + ")";
+        ASSERT_LT(at, lines.size()) << cell << ": no such line";
+        std::vector<std::string> cell_lines;
+        const std::string next_first =
+            day < length ? first_line_of(day + 1, expected_day(year, month, day + 1, oracle))
+                         : "In each day:";
+        const auto opens_next = [&](const std::string& line) {
+            return day < length ? line == next_first : line.rfind(next_first, 0) == 0;
+        };
+        for (++at; at < lines.size() && !opens_next(lines[at]); ++at) {
+            cell_lines.push_back(lines[at]);
+        }
+        ASSERT_FALSE(cell_lines.empty()) << cell;
+        if (expected.uncounted) {
+            EXPECT_EQ(cell_lines[0], "leap day") << cell;
+            for (const std::string& line : cell_lines) {
+                for (const std::string& sign : sign_names) {
+                    EXPECT_EQ(line.find(" " + sign), std::string::npos) << cell << ": " << line;
+                }
+            }
+            continue;
+        }
+        const std::string count = std::to_string(expected.number) + " " +
+                                  sign_names[static_cast<std::size_t>(expected.sign - 1)];
+        EXPECT_EQ(cell_lines[0], count) << cell;
+        if (expected.month_day == 1) {
+            const std::string& name =
+                twenty_day_months[static_cast<std::size_t>(expected.month - 1)];
+            EXPECT_NE(std::find(cell_lines.begin(), cell_lines.end(), name), cell_lines.end())
+                << cell << ": the first day does not name " << name;
+        }
+    }
+}
+
+struct YearCase {
+    int year;
+    Paper paper;
+};
+
+// Leap years and the years after them, where the uncounted day falls, the first and last
+// years, and a year on Letter paper, whose narrower cells set the texts smaller.
+const YearCase years[] = {{1940, Paper::a4},     {1996, Paper::a4}, {1997, Paper::a4},
+                          {2024, Paper::letter}, {2025, Paper::a4}, {2099, Paper::letter}};
+
+TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderEveryRule) {
+    ScratchFolder folder;
+    for (const RuleCase& rule : rule_cases) {
+        for (const YearCase& y : years) {
+            const PrintJob job{.year = y.year,
+                               .month = std::nullopt,
+                               .rule = {rule.printed, FixedNewYear{rule.offset}},
+                               .paper = y.paper};
+            const std::string pdf = folder.file("year.pdf");
+            write_bytes(pdf, printed_calendar(job));
+            for (int month = 1; month <= 12; ++month) {
+                const std::string where =
+                    rule.argument + " " + std::to_string(y.year) + "-" + std::to_string(month);
+                check_month_page(page_lines(pdf, month + 1), y.year, month, rule.offset, where);
+            }
+        }
+    }
+}
+
+// Caso's count runs over February 29 like any day; its Nemontemi fall in September or October,
+// a day earlier every four years.
+TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderCasosCorrelation) {
+    ScratchFolder folder;
+    for (const YearCase& y : years) {
+        const PrintJob job{.year = y.year,
+                           .month = std::nullopt,
+                           .rule = {"Caso", CasoCount{}},
+                           .paper = y.paper};
+        const std::string pdf = folder.file("year.pdf");
+        write_bytes(pdf, printed_calendar(job));
+        for (int month = 1; month <= 12; ++month) {
+            const std::string where = "caso " + std::to_string(y.year) + "-" + std::to_string(month);
+            check_month_page(page_lines(pdf, month + 1), y.year, month, caso_oracle, where);
+        }
+    }
+}
+
+TEST(MonthPages, AMonthAloneIsTheSamePageAsInItsYear) {
+    ScratchFolder folder;
+    const RuleCase& rule = rule_cases[1];
+    const std::string month_pdf = folder.file("month.pdf");
+    const std::string year_pdf = folder.file("year.pdf");
+    const PrintedRule printed{rule.printed, FixedNewYear{rule.offset}};
+    write_bytes(month_pdf, printed_calendar({.year = 2024, .month = 2, .rule = printed}));
+    write_bytes(year_pdf,
+                printed_calendar({.year = 2024, .month = std::nullopt, .rule = printed}));
+    EXPECT_EQ(page_lines(month_pdf, 1), page_lines(year_pdf, 3));
+    check_month_page(page_lines(month_pdf, 1), 2024, 2, rule.offset, "duran 2024-02 alone");
+}
+
+// The heading names the rule with its new year's day (Caso's correlation has none), and the
+// twenty-day months the month's counted days fall in.
+TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
+    struct Case {
+        int year;
+        int month;
+        PrintedRule rule;
+        std::string rule_line;
+        std::string running;
+    };
+    const Case cases[] = {
+        // January 2025: Tititl to the 6th, Izcalli from the 7th, the Nemontemi from the 27th.
+        {2025, 1, {"Sahagun", FixedNewYear{32}},
+         "Sahagun rule: new year's day on February 2", "Tititl \u00B7 Izcalli \u00B7 Nemontemi"},
+        // October 2026 under Caso: the Nemontemi to the 2nd, 1 Izcalli on the 3rd, 1 Atlcoualco
+        // on the 23rd.
+        {2026, 10, {"Caso", CasoCount{}},
+         "Caso's correlation: a count unbroken by leap days",
+         "Nemontemi \u00B7 Izcalli \u00B7 Atlcoualco"},
+    };
+    ScratchFolder folder;
+    const std::string pdf = folder.file("month.pdf");
+    for (const Case& c : cases) {
+        write_bytes(pdf, printed_calendar({.year = c.year, .month = c.month, .rule = c.rule}));
+        const std::vector<std::string> lines = page_lines(pdf, 1);
+        ASSERT_GE(lines.size(), 4u) << c.rule_line;
+        EXPECT_EQ(lines[1], c.rule_line);
+        EXPECT_EQ(lines[3], c.running);
+    }
+}
+
+// A word of the page and its box, as pdftotext -bbox gives them.
+struct PlacedWord {
+    std::string text;
+    double x_min, y_min, x_max, y_max;
+};
+
+std::vector<PlacedWord> placed_words(const std::string& pdf, int page) {
+    const std::string p = std::to_string(page);
+    const std::string xhtml =
+        tool_output("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf + "' -");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
+                          R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<PlacedWord> words;
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
+                         std::stod(m[3].str()), std::stod(m[4].str())});
+    }
+    return words;
+}
+
+// Each Gregorian day stands under the name of its weekday (by std::chrono), the weeks in rows
+// from top to bottom.
+TEST(MonthPages, EachDayStandsUnderItsWeekdayInItsWeeksRow) {
+    ScratchFolder folder;
+    const std::string pdf = folder.file("year.pdf");
+    write_bytes(pdf, printed_calendar({.year = 2026,
+                                       .month = std::nullopt,
+                                       .rule = {"Sahagun", FixedNewYear{32}},
+                                       .paper = Paper::letter}));
+    const std::array<std::string, 7> weekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
+    for (int month = 1; month <= 12; ++month) {
+        const std::vector<PlacedWord> words = placed_words(pdf, month + 1);
+        std::array<double, 7> centres{};
+        for (const PlacedWord& w : words) {
+            const auto found = std::find(weekdays.begin(), weekdays.end(), w.text);
+            if (found != weekdays.end())
+                centres[static_cast<std::size_t>(found - weekdays.begin())] =
+                    (w.x_min + w.x_max) / 2;
+        }
+        const double column_width = centres[1] - centres[0];
+        ASSERT_GT(column_width, 50) << "month " << month;
+        // The Gregorian days are the tallest words of the grid; each day once.
+        std::vector<PlacedWord> days;
+        for (const PlacedWord& w : words) {
+            if (w.y_max - w.y_min > 18 && w.y_min > 90 &&
+                std::all_of(w.text.begin(), w.text.end(), ::isdigit)) {
+                days.push_back(w);
+            }
+        }
+        ASSERT_EQ(days.size(), static_cast<std::size_t>(days_in(2026, month))) << "month " << month;
+        std::sort(days.begin(), days.end(), [](const PlacedWord& a, const PlacedWord& b) {
+            return std::stoi(a.text) < std::stoi(b.text);
+        });
+        const auto first =
+            std::chrono::weekday{sys_days_of(2026, month, 1)}.c_encoding();  // 0 Sunday
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const int day = static_cast<int>(i) + 1;
+            EXPECT_EQ(days[i].text, std::to_string(day)) << "month " << month;
+            const int weekday =
+                static_cast<int>(std::chrono::weekday{sys_days_of(2026, month, day)}.c_encoding());
+            const double left_edge = centres[0] - column_width / 2;
+            const int column = static_cast<int>((days[i].x_min - left_edge) / column_width);
+            EXPECT_EQ(column, weekday) << "2026-" << month << "-" << day;
+            const int week_row = (static_cast<int>(first) + day - 1) / 7;
+            const double row_height =
+                (days.back().y_min - days.front().y_min) /
+                ((static_cast<int>(first) + static_cast<int>(days.size()) - 1) / 7);
+            EXPECT_NEAR(days[i].y_min, days.front().y_min + week_row * row_height, 1.0)
+                << "2026-" << month << "-" << day;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quelvandor
