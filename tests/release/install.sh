@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a folder of its own: the program in bin, the manual page gzipped in
-# share/man/man1, the copyright and the changelog in share/doc/quelvandor, and nothing else.
+# share/man/man1, the printing module in lib/quelvandor/modules, the copyright and the changelog in
+# share/doc/quelvandor, and nothing else.
 # Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR
 source "$(dirname "$0")/checks.sh"
 build=$1 page=$2 version=$3 source=$4
@@ -30,8 +31,14 @@ gzip -dc "$doc/changelog.gz" 2>/dev/null | cmp -s - "$source/packaging/changelog
 head -n 1 "$source/packaging/changelog" | grep -q "^quelvandor ($version) " ||
     fail "the changelog's latest entry is not version $version: $(head -n 1 "$source/packaging/changelog")"
 
+# The printing module, loaded by the installed program from beside its folder.
+"$program" print 2024-02 -o "$work/february.pdf" >"$work/print-log" 2>&1 ||
+    fail "the installed program's print: $(cat "$work/print-log")"
+[ "$(head -c 5 "$work/february.pdf" 2>/dev/null)" = "%PDF-" ] || fail "print made no PDF"
+rm -f "$work/february.pdf"
+
 installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
-[ "$installed" = "./bin/quelvandor ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/man/man1/quelvandor.1.gz " ] ||
+[ "$installed" = "./bin/quelvandor ./lib/quelvandor/modules/quelvandor-print.so ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/man/man1/quelvandor.1.gz " ] ||
     fail "installed files: $installed"
 
 finish "install"

@@ -18,6 +18,7 @@ fi
 dpkg-deb -c "$package" >"$work/contents"
 for entry in '-rwxr-xr-x root/root .* ./usr/bin/quelvandor$' \
     '-rw-r--r-- root/root .* ./usr/share/man/man1/quelvandor.1.gz$' \
+    '-rw-r--r-- root/root .* ./usr/lib/quelvandor/modules/quelvandor-print.so$' \
     '-rw-r--r-- root/root .* ./usr/share/doc/quelvandor/copyright$' \
     '-rw-r--r-- root/root .* ./usr/share/doc/quelvandor/changelog.gz$'; do
     grep -q -- "$entry" "$work/contents" || fail "the package lacks '$entry': $(cat "$work/contents")"
