@@ -2,17 +2,24 @@
 // parser as the program reads them. Any arguments are either a request or an answer in a
 // status the usage documents, with a message for every refusal that says what was wrong in
 // the program's words, never the parser library's; nothing printed carries an escape or
-// control byte to the terminal. The requests that print a single day, table or comparison are
-// carried out too; searches and calendar files, which work through many days, and printed
-// pages, which write files, are left to the tests.
+// control byte to the terminal. The requests that print a single day, a month, a table or a
+// comparison are carried out too, and the days a day or month prints, read back from their
+// JSON, are checked against the tests' own <chrono> calendars of either correlation; searches
+// and calendar files, which work through many days, and printed pages, which write files, are
+// left to the tests.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/day_json.hpp"
 #include "fuzz_check.hpp"
+#include "support/chrono_calendar.hpp"
+#include "support/chrono_caso.hpp"
 
 namespace {
 
@@ -27,6 +34,64 @@ bool printable_text(const std::string& text) {
         if ((byte < 0x20 && !line_end) || byte == 0x7f) return false;
     }
     return true;
+}
+
+std::string carried_out(const Request& request, const CommandContext& context) {
+    std::string out;
+    const std::string note =
+        carry_out(request, context, [&out](std::string_view piece) { out += piece; });
+    check(printable_text(out), "the output carries no control byte");
+    check(printable_text(note), "a note carries no control byte");
+    return out;
+}
+
+// A day as the JSON gives it, against its date's place worked out with <chrono> alone.
+void check_day(const Json& day, const Correlation& correlation) {
+    using namespace std::chrono;
+    const std::string date = day.at("date").get<std::string>();
+    const sys_days days = test_dates::sys_days_of(std::stoi(date.substr(0, 4)),
+                                                  std::stoi(date.substr(5, 2)),
+                                                  std::stoi(date.substr(8, 2)));
+    static constexpr const char* weekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                               "Friday", "Saturday", "Sunday"};
+    check(day.at("weekday") == weekdays[weekday{days}.iso_encoding() - 1], "the weekday");
+    const std::optional<int> year_start_offset = fixed_year_start_offset(correlation);
+    if (!year_start_offset) {
+        const test_dates::CasoChronoPlace place = test_dates::caso_chrono_place(days);
+        check(day.at("uncounted") == false, "Caso's years leave no day uncounted");
+        check(day.at("number") == place.number, "the day's number under Caso");
+        check(day.at("sign") == place.sign, "the day's sign under Caso");
+        check(day.at("solar_month") == place.month, "the twenty-day month under Caso");
+        check(day.at("solar_month_day") == place.month_day, "the day of its month under Caso");
+        return;
+    }
+    const test_dates::ChronoPlace place = test_dates::chrono_place(days, *year_start_offset);
+    const bool uncounted = place.solar_day == 366;
+    check(day.at("uncounted") == uncounted, "the uncounted day is the 366th of its solar year");
+    if (uncounted) return;
+    check(day.at("number") == place.number, "the day's number");
+    check(day.at("sign") == place.sign, "the day's sign");
+    check(day.at("solar_day") == place.solar_day, "the day of the solar year");
+    check(day.at("solar_month") == test_dates::twenty_day_month(place.solar_day),
+          "the twenty-day month");
+    check(day.at("solar_month_day") == test_dates::day_in_twenty_day_month(place.solar_day),
+          "the day of its twenty-day month");
+}
+
+// The day or month again as JSON, whichever way it was asked, and each of its days checked.
+void check_days(Request request, const CommandContext& context) {
+    if (auto* day = std::get_if<DayRequest>(&request)) {
+        day->json = true;
+        check_day(Json::parse(carried_out(request, context)), day->rule.correlation);
+    } else if (auto* month = std::get_if<MonthRequest>(&request)) {
+        month->json = true;
+        const Json days = Json::parse(carried_out(request, context)).at("days");
+        using namespace std::chrono;
+        const year_month asked{year{month->month.year},
+                               std::chrono::month{static_cast<unsigned>(month->month.month)}};
+        check(days.size() == unsigned{(asked / last).day()}, "every day of the month");
+        for (const Json& d : days) check_day(d, month->rule.correlation);
+    }
 }
 
 }  // namespace
@@ -56,9 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Request& request = std::get<Request>(read);
-    if (std::holds_alternative<DayRequest>(request) || std::holds_alternative<HoursRequest>(request) ||
+    if (std::holds_alternative<DayRequest>(request) ||
+        std::holds_alternative<MonthRequest>(request) ||
+        std::holds_alternative<HoursRequest>(request) ||
         std::holds_alternative<CompareRequest>(request)) {
-        check(printable_text(carry_out(request, context).out), "the output carries no control byte");
+        carried_out(request, context);
+        check_days(request, context);
     }
     return 0;
 }

@@ -44,18 +44,29 @@ struct Options {
     std::string program_path;
     int runs = 20;
     double idle_seconds = 10.0;
+    std::string yardstick_path;  // a hello world, run in turn with the program
 };
 
 constexpr std::string_view usage =
-    "Usage: terminal_bench path/to/quelvandor [--runs N] [--idle-seconds S]\n"
+    "Usage: terminal_bench path/to/quelvandor [--runs N] [--idle-seconds S] [--vs HELLO]\n"
     "Runs the program in an 80 x 25 pseudo-terminal and reports the time to its first\n"
     "complete screen (N runs, default 20), the bytes written per screen update, the CPU\n"
     "used while it waits S seconds for a key (default 10), its peak memory, and its exit\n"
-    "status on SIGTERM. Exits 0 when every goal is met, 1 when one is missed or a reply\n"
+    "status on SIGTERM. With --vs, a hello world that prints \"hello, world\" runs in the\n"
+    "same terminal before each run, and the first screen's time is given as a ratio to\n"
+    "its time, run by run. Exits 0 when every goal is met, 1 when one is missed or a reply\n"
     "lacks the text it should show, 2 when the program cannot be measured.\n";
 
 double milliseconds_between(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Milliseconds from the fork of the hello world to its last byte.
+double time_to_hello(const std::string& path, Clock::time_point overall_deadline) {
+    ProgramInTerminal hello(path, overall_deadline);
+    hello.wait_for_text("hello, world", 0);
+    hello.read_until_quiet(first_screen_quiet);
+    return milliseconds_between(hello.started(), hello.last_byte());
 }
 
 // Milliseconds from the fork to the last byte of the start screen.
@@ -116,6 +127,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
             const double seconds = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(seconds >= 0 && seconds <= 3600)) return std::nullopt;
             options.idle_seconds = seconds;
+        } else if (argument == "--vs" && has_value) {
+            options.yardstick_path = argv[++i];
         } else if (options.program_path.empty() && !argument.starts_with("-")) {
             options.program_path = argument;
         } else {
@@ -272,15 +285,28 @@ int run_bench(const Options& options) {
 
     // Every run but the last ends at the start prompt; the last goes on to the updates.
     std::vector<double> first_screen_ms;
+    std::vector<double> to_hello;  // each run's first screen over the hello world's run before it
     std::vector<int> end_statuses;
+    const auto hello_before = [&] {
+        if (!options.yardstick_path.empty()) {
+            to_hello.push_back(time_to_hello(options.yardstick_path, overall_deadline));
+        }
+    };
+    const auto count_ratio = [&] {
+        if (!to_hello.empty()) to_hello.back() = first_screen_ms.back() / to_hello.back();
+    };
     for (int run = 1; run < options.runs; ++run) {
+        hello_before();
         ProgramInTerminal program(options.program_path, overall_deadline);
         first_screen_ms.push_back(time_to_first_screen(program));
+        count_ratio();
         end_statuses.push_back(program.terminate());
     }
 
+    hello_before();
     ProgramInTerminal program(options.program_path, overall_deadline);
     first_screen_ms.push_back(time_to_first_screen(program));
+    count_ratio();
     const std::size_t first_screen_bytes = program.output().size();
 
     const double fastest = *std::min_element(first_screen_ms.begin(), first_screen_ms.end());
@@ -291,6 +317,12 @@ int run_bench(const Options& options) {
                 "max %.2f ms  [goal %.0f ms, by the median: %s]\n",
                 options.runs, first_screen_bytes, fastest, median, slowest,
                 first_screen_goal_ms, verdict(first_screen_met));
+    if (!to_hello.empty()) {
+        std::printf("first complete screen over a hello world's output in the same terminal, "
+                    "run by run: min %.2f, median %.2f, max %.2f\n",
+                    *std::min_element(to_hello.begin(), to_hello.end()), median_of(to_hello),
+                    *std::max_element(to_hello.begin(), to_hello.end()));
+    }
 
     const std::vector<Update> updates{
         {"digit 2 typed at the start prompt (echo)", "2", {"2"}},

@@ -14,7 +14,6 @@
 #include "app/message_catalogue.hpp"
 #include "app/spine.hpp"
 #include "cli/command_line.hpp"
-#include "console/cell_view.hpp"
 #include "console/console.hpp"
 #include "console/printable.hpp"
 #include "i18n/message_format.hpp"
@@ -30,29 +29,25 @@ namespace {
 // The exit status when the terminal went away, as a hang-up gives.
 constexpr int terminal_lost_status = 128 + 1;
 
-quelvandor::Glyphs glyphs_of_locale() {
-    return quelvandor::adopt_user_locale() ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii;
-}
+// Standard output could not take what was written; the command stops there.
+struct OutputLost {
+    int error;
+};
 
-// A message of the program on standard error, in the locale's characters.
-void complain(std::string_view message) {
-    const quelvandor::ShownCharacters shown = glyphs_of_locale() == quelvandor::Glyphs::utf8
-                                                  ? quelvandor::ShownCharacters::utf8
-                                                  : quelvandor::ShownCharacters::ascii;
-    const std::string line = "quelvandor: " + quelvandor::printable_text(message, 400, shown);
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-// Writes the text to standard output; false, with a message, when it cannot be written.
-bool print(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        // TRANSLATORS: %s the system's reason.
-        complain(quelvandor::format_message(_("cannot write to standard output: %s"),
-                                            {std::strerror(errno)}));
-        return false;
+// Hands the piece to standard output's buffer; throws OutputLost when it cannot be written.
+void write_out(std::string_view piece) {
+    if (std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size() || std::ferror(stdout)) {
+        throw OutputLost{errno};
     }
-    return true;
+}
+
+// A message of the program on standard error, in the characters of a locale with UTF-8 or not.
+void complain(std::string_view message, bool utf8) {
+    const std::string line =
+        "quelvandor: " + quelvandor::printable_text(message, 400,
+                                                    utf8 ? quelvandor::ShownCharacters::utf8
+                                                         : quelvandor::ShownCharacters::ascii);
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 quelvandor::GregorianDate local_today() {
@@ -61,17 +56,25 @@ quelvandor::GregorianDate local_today() {
 }
 
 int run_command_line(int argc, char** argv) {
+    const bool utf8 = quelvandor::adopt_user_locale();
+    quelvandor::use_catalogue_characters(utf8);
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    const quelvandor::Glyphs glyphs = glyphs_of_locale();
-    quelvandor::use_catalogue_characters(glyphs == quelvandor::Glyphs::utf8);
-    const quelvandor::CommandContext context{local_today(), glyphs, QUELVANDOR_VERSION,
-                                             std::time(nullptr), epoch ? epoch : "",
-                                             isatty(STDOUT_FILENO) == 1};
-    const quelvandor::CommandOutcome outcome =
-        quelvandor::run_command_line(std::vector<std::string>(argv + 1, argv + argc), context);
-    std::fputs(outcome.err.c_str(), stderr);
-    if (!outcome.out.empty() && !print(outcome.out)) return 1;
-    return outcome.status;
+    const quelvandor::CommandContext context{
+        local_today(), utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
+        QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : "", isatty(STDOUT_FILENO) == 1};
+    try {
+        const quelvandor::CommandOutcome outcome = quelvandor::run_command_line(
+            std::vector<std::string>(argv + 1, argv + argc), context, write_out);
+        std::fputs(outcome.err.c_str(), stderr);
+        if (std::fflush(stdout) != 0) throw OutputLost{errno};
+        return outcome.status;
+    } catch (const OutputLost& lost) {
+        // TRANSLATORS: %s the system's reason.
+        complain(quelvandor::format_message(_("cannot write to standard output: %s"),
+                                            {std::strerror(lost.error)}),
+                 utf8);
+        return 1;
+    }
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto backend = quelvandor::TerminalBackend::open(error);
     if (!backend) {
-        complain(error);
+        complain(error, quelvandor::adopt_user_locale());
         return 2;
     }
     quelvandor::Console console(*backend);

@@ -1,32 +1,18 @@
-// Building the iCalendar file with libical.
+// The iCalendar file's properties, written with our own content lines.
 #include "cli/calendar_file.hpp"
 
-#include <libical/ical.h>
-
-#include <cstdlib>
-#include <memory>
+#include <chrono>
+#include <cstdio>
 #include <sstream>
 
 #include "calendar/day_place.hpp"
+#include "cli/content_lines.hpp"
 #include "cli/day_words.hpp"
 #include "cli/screen_text.hpp"
 #include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
-
-struct ComponentFree {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-icaltimetype ical_date(GregorianDate date) {
-    icaltimetype time = icaltime_null_date();
-    time.year = date.year;
-    time.month = date.month;
-    time.day = date.day;
-    return time;
-}
 
 // The text without leading, trailing and repeated blanks.
 std::string closed_up(const std::string& line) {
@@ -52,8 +38,36 @@ std::string uid_of(GregorianDate date, const RuleChoice& rule) {
     return uid;
 }
 
-}  // namespace
+// A DATE value, YYYYMMDD.
+std::string date_value(GregorianDate date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
 
+// A DATE-TIME value in UTC, YYYYMMDDTHHMMSSZ, of a second from 0 to latest_stamp.
+std::string utc_value(std::time_t stamp) {
+    using namespace std::chrono;
+    const sys_seconds time{seconds{stamp}};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), int(clock.hours().count()),
+                  int(clock.minutes().count()), int(clock.seconds().count()));
+    return text;
+}
+
+void append_property(std::string& lines, std::string_view name, std::string_view value) {
+    std::string line{name};
+    line += ':';
+    line += value;
+    append_content_line(lines, line);
+}
+
+// "3 malinalli, 15 Tecuilhuitontli" (the day of the Nemontemi as "3 Nemontemi"), then
+// ", ceremony of" and the deity on a ceremony day; "uncounted leap day" for the uncounted day.
 std::string day_summary(GregorianDate date, const Correlation& correlation) {
     const DayPlace day = place_of_day(date, correlation);
     if (day.uncounted) return _("uncounted leap day");
@@ -63,9 +77,11 @@ std::string day_summary(GregorianDate date, const Correlation& correlation) {
     return summary;
 }
 
-std::string day_description(GregorianDate date, const Correlation& correlation) {
+// The day analysis's lines below the date, each with its blanks closed up.
+std::string day_description(DayTexts& day_texts, GregorianDate date,
+                            const Correlation& correlation) {
     // The file is UTF-8, whatever the terminal shows.
-    std::istringstream rows(day_text(date, correlation, Glyphs::utf8));
+    std::istringstream rows(day_texts(date, correlation, Glyphs::utf8));
     std::string description;
     std::string row;
     std::getline(rows, row);  // the date, which the event has already
@@ -78,42 +94,44 @@ std::string day_description(GregorianDate date, const Correlation& correlation) 
     return description;
 }
 
-std::vector<DayEvent> day_events(GregorianDate first, GregorianDate last, const RuleChoice& rule) {
-    std::vector<DayEvent> events;
-    for (GregorianDate date = first; date <= last; date = next_day(date)) {
-        events.push_back({date, uid_of(date, rule), day_summary(date, rule.correlation),
-                          day_description(date, rule.correlation)});
-    }
-    return events;
+DayEvent day_event(DayTexts& day_texts, GregorianDate date, const RuleChoice& rule) {
+    return {date, uid_of(date, rule), day_summary(date, rule.correlation),
+            day_description(day_texts, date, rule.correlation)};
 }
 
-std::string calendar_file(const CalendarFileHead& head, const std::vector<DayEvent>& events) {
-    const Component calendar{icalcomponent_new_vcalendar()};
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    const std::string prodid = "-//The Quelvandor//quelvandor " + head.version + "//EN";
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.c_str()));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalproperty* name = icalproperty_new_x(head.name.c_str());
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    icalcomponent_add_property(calendar.get(), name);
+}  // namespace
 
-    const icaltimetype stamp =
-        icaltime_from_timet_with_zone(head.stamp, 0, icaltimezone_get_utc_timezone());
-    for (const DayEvent& day : events) {
-        icalcomponent* event = icalcomponent_new_vevent();
-        icalcomponent_add_property(event, icalproperty_new_uid(day.uid.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(ical_date(day.date)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(ical_date(next_day(day.date))));
-        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        icalcomponent_add_property(event, icalproperty_new_summary(day.summary.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_description(day.description.c_str()));
-        icalcomponent_add_component(calendar.get(), event);
+std::string calendar_head_lines(const CalendarFileHead& head) {
+    std::string lines = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    append_property(lines, "PRODID",
+                    escaped_text("-//The Quelvandor//quelvandor " + head.version + "//EN"));
+    lines += "CALSCALE:GREGORIAN\r\n";
+    // As libical wrote it, the name unescaped: the files stay as they were.
+    append_property(lines, "X-WR-CALNAME", head.name);
+    return lines;
+}
+
+std::string event_lines(const DayEvent& event, std::time_t stamp) {
+    std::string lines = "BEGIN:VEVENT\r\n";
+    append_property(lines, "UID", escaped_text(event.uid));
+    append_property(lines, "DTSTAMP", utc_value(stamp));
+    append_property(lines, "DTSTART;VALUE=DATE", date_value(event.date));
+    append_property(lines, "DTEND;VALUE=DATE", date_value(next_day(event.date)));
+    lines += "TRANSP:TRANSPARENT\r\n";
+    append_property(lines, "SUMMARY", escaped_text(event.summary));
+    append_property(lines, "DESCRIPTION", escaped_text(event.description));
+    lines += "END:VEVENT\r\n";
+    return lines;
+}
+
+void write_calendar_file(const CalendarFileHead& head, GregorianDate first, GregorianDate last,
+                         const RuleChoice& rule, const Output& out) {
+    out(calendar_head_lines(head));
+    DayTexts day_texts;
+    for (GregorianDate date = first; date <= last; date = next_day(date)) {
+        out(event_lines(day_event(day_texts, date, rule), head.stamp));
     }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
-    std::string file = text;
-    std::free(text);
-    return file;
+    out(calendar_end_line);
 }
 
 }  // namespace quelvandor

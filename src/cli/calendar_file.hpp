@@ -1,12 +1,14 @@
 // The count as an iCalendar file (RFC 5545) that calendar apps import or subscribe to: one
-// all-day event a day, written by libical, which escapes the text and folds the lines.
+// all-day event a day, written out an event at a time.
 #pragma once
 
 #include <ctime>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "cli/arguments.hpp"
+#include "cli/command_context.hpp"
+#include "cli/source_date.hpp"
 
 namespace quelvandor {
 
@@ -25,17 +27,15 @@ struct CalendarFileHead {
     std::time_t stamp;  // DTSTAMP of every event, in UTC
 };
 
-// "3 malinalli, 15 Tecuilhuitontli" (the day of the Nemontemi as "3 Nemontemi"), then
-// ", ceremony of" and the deity on a ceremony day; "uncounted leap day" for the uncounted day.
-std::string day_summary(GregorianDate date, const Correlation& correlation);
+// The file's lines before its first event, those of one event (stamped 0 to latest_stamp) and
+// its last line, CRLF ended.
+std::string calendar_head_lines(const CalendarFileHead& head);
+std::string event_lines(const DayEvent& event, std::time_t stamp);
+inline constexpr std::string_view calendar_end_line = "END:VCALENDAR\r\n";
 
-// The day analysis's lines below the date, each with its blanks closed up.
-std::string day_description(GregorianDate date, const Correlation& correlation);
-
-// The event of each day from first to last under the rule.
-std::vector<DayEvent> day_events(GregorianDate first, GregorianDate last, const RuleChoice& rule);
-
-// The whole file, CRLF line ends.
-std::string calendar_file(const CalendarFileHead& head, const std::vector<DayEvent>& events);
+// The whole file of the days from first to last, handed to `out` an event at a time: what it
+// holds at once is one event, whatever the range.
+void write_calendar_file(const CalendarFileHead& head, GregorianDate first, GregorianDate last,
+                         const RuleChoice& rule, const Output& out);
 
 }  // namespace quelvandor

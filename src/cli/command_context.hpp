@@ -2,7 +2,9 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "calendar/gregorian_date.hpp"
 #include "console/cell_view.hpp"
@@ -26,6 +28,10 @@ struct CommandContext {
 struct OutputFailed {
     std::string message;
 };
+
+// Standard output as a command hands it over, a piece at a time, so that a long output (the
+// calendar file) goes out as it is made.
+using Output = std::function<void(std::string_view)>;
 
 // Standard output and standard error of a command, written by the caller, and its status:
 // 0 done, 1 nothing found or a file not written (or output lost, which the caller finds), 2 a refused command line.

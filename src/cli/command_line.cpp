@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "cli/usage_error.hpp"
 #include "console/cell_view.hpp"
@@ -236,9 +237,11 @@ struct CommandLine::Parser {
         Command& ics = subcommand("ics", Subcommand::ics,
                                   _("An iCalendar file of the count: an all-day event for every day"));
         text_option(ics, "--from", t.from,
-                    _("the first day, YYYY-MM-DD (default: January 1 of this year)"));
+                    _("the first day, YYYY-MM-DD (default: January 1 of the year of --to, else "
+                      "of this year)"));
         text_option(ics, "--to", t.to,
-                    _("the last day, YYYY-MM-DD (default: December 31 of this year)"));
+                    _("the last day, YYYY-MM-DD (default: December 31 of the year of --from, "
+                      "else of this year)"));
         ics.app->footer(_("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics"));
 
         Command& print = subcommand(
@@ -391,15 +394,16 @@ std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::s
 }
 
 CommandOutcome run_command_line(const std::vector<std::string>& arguments,
-                                const CommandContext& context) {
+                                const CommandContext& context, const Output& out) {
     CommandLine command_line(context.version);
     auto read = command_line.read(arguments, context);
-    if (auto* answer = std::get_if<CommandOutcome>(&read)) return std::move(*answer);
+    if (auto* answer = std::get_if<CommandOutcome>(&read)) {
+        if (!answer->out.empty()) out(std::exchange(answer->out, {}));
+        return std::move(*answer);
+    }
     try {
-        Printed printed = carry_out(std::get<Request>(read), context);
-        std::string note =
-            printed.note.empty() ? std::string() : message_line(printed.note, context) + "\n";
-        return {0, std::move(printed.out), std::move(note)};
+        const std::string note = carry_out(std::get<Request>(read), context, out);
+        return {0, {}, note.empty() ? std::string() : message_line(note, context) + "\n"};
     } catch (const NothingFound& nothing) {
         return {1, {}, message_line(nothing.message, context) + "\n"};
     } catch (const OutputFailed& failed) {
@@ -407,6 +411,15 @@ CommandOutcome run_command_line(const std::vector<std::string>& arguments,
     } catch (const UsageError& error) {
         return refused(error.what(), context);
     }
+}
+
+CommandOutcome run_command_line(const std::vector<std::string>& arguments,
+                                const CommandContext& context) {
+    std::string text;
+    CommandOutcome outcome =
+        run_command_line(arguments, context, [&text](std::string_view piece) { text += piece; });
+    outcome.out = std::move(text);
+    return outcome;
 }
 
 }  // namespace quelvandor

@@ -31,7 +31,12 @@ private:
     std::unique_ptr<Parser> parser_;
 };
 
-// The arguments read, then carried out.
+// The arguments read, then carried out: what goes to standard output is handed to `out` as it
+// is made (the outcome's `out` stays empty), the status and standard error come back.
+CommandOutcome run_command_line(const std::vector<std::string>& arguments,
+                                const CommandContext& context, const Output& out);
+
+// The same with standard output kept whole in the outcome.
 CommandOutcome run_command_line(const std::vector<std::string>& arguments,
                                 const CommandContext& context);
 

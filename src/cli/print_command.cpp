@@ -1,4 +1,5 @@
 // Reading print's arguments and carrying them out.
+#include "cli/print_loader.hpp"
 #include "cli/print_command.hpp"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ std::string carry_out_print(const PrintRequest& request, const CommandContext& c
                  .creator = "quelvandor " + context.version};
     std::string bytes;
     try {
-        bytes = printed_calendar(job);
+        bytes = loaded_printed_calendar(job);
     } catch (const PrintFailed& failed) {
         throw OutputFailed{failed.what()};
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "calendar/day_place.hpp"
 #include "cli/calendar_file.hpp"
@@ -264,13 +266,17 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
 // The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set.
 std::time_t stamp_of(const CommandContext& context) { return source_date_or(context, context.now); }
 
+// The range of the file: this year when neither end is given, the rest of the year of --from
+// when --to is left out, the start of the year of --to when --from is.
 CalendarFileRequest read_calendar_file(const TypedArguments& typed,
                                        const CommandContext& context) {
     const auto this_year = [&context] { return supported_today(context).year; };
-    const GregorianDate first =
-        !typed.from ? GregorianDate{this_year(), 1, 1} : parse_date(*typed.from, "--from");
-    const GregorianDate last =
-        !typed.to ? GregorianDate{this_year(), 12, 31} : parse_date(*typed.to, "--to");
+    const std::optional<GregorianDate> from =
+        typed.from ? std::optional(parse_date(*typed.from, "--from")) : std::nullopt;
+    const std::optional<GregorianDate> to =
+        typed.to ? std::optional(parse_date(*typed.to, "--to")) : std::nullopt;
+    const GregorianDate first = from ? *from : GregorianDate{to ? to->year : this_year(), 1, 1};
+    const GregorianDate last = to ? *to : GregorianDate{from ? from->year : this_year(), 12, 31};
     if (last < first) {
         throw UsageError(format_message(
             _("--from %1$s comes after --to %2$s: the range runs from --from to --to"),
@@ -279,7 +285,9 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
     return {first, last, rule_of(typed), stamp_of(context)};
 }
 
-std::string print(const CalendarFileRequest& request, const CommandContext& context) {
+// The file goes out an event at a time, as it is made; it has no note.
+std::string write(const CalendarFileRequest& request, const CommandContext& context,
+                  const Output& out) {
     const RuleChoice& rule = request.rule;
     const auto offset = fixed_year_start_offset(rule.correlation);
     // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's day
@@ -288,8 +296,9 @@ std::string print(const CalendarFileRequest& request, const CommandContext& cont
         offset ? format_message(_("Aztec count (%1$s, new year %2$s)"),
                                 {rule.name, new_year_text(*offset)})
                : format_message(_("Aztec count (%s)"), {rule.name});
-    return calendar_file({name, context.version, request.stamp},
-                         day_events(request.first, request.last, rule));
+    write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
+                        rule, out);
+    return {};
 }
 
 std::string print(const PrintRequest& request, const CommandContext& context) {
@@ -316,6 +325,14 @@ std::string print(const CompareRequest& request, const CommandContext& context) 
     return text_for(comparison_text(request.date, request.rules), context.glyphs);
 }
 
+// Every output but the calendar file is short, and made whole before it is written.
+template <typename ShortRequest>
+std::string write(const ShortRequest& request, const CommandContext& context, const Output& out) {
+    Printed printed{print(request, context)};
+    out(printed.out);
+    return std::move(printed.note);
+}
+
 }  // namespace
 
 Request read_request(const TypedArguments& typed, const CommandContext& context) {
@@ -331,8 +348,8 @@ Request read_request(const TypedArguments& typed, const CommandContext& context)
     return read_calendar_file(typed, context);
 }
 
-Printed carry_out(const Request& request, const CommandContext& context) {
-    return std::visit([&context](const auto& r) { return Printed{print(r, context)}; }, request);
+std::string carry_out(const Request& request, const CommandContext& context, const Output& out) {
+    return std::visit([&](const auto& r) { return write(r, context, out); }, request);
 }
 
 }  // namespace quelvandor

@@ -86,7 +86,9 @@ struct Printed {
     std::string note = {};
 };
 
-// What the request prints; throws NothingFound, or OutputFailed for a file not written.
-Printed carry_out(const Request& request, const CommandContext& context);
+// What the request prints, handed to `out` (the calendar file an event at a time), and the
+// note for standard error; throws NothingFound before anything is written, or OutputFailed
+// for a file not written.
+std::string carry_out(const Request& request, const CommandContext& context, const Output& out);
 
 }  // namespace quelvandor

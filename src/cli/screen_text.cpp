@@ -19,11 +19,6 @@ public:
     void exit_program() override {}
 };
 
-struct Offscreen {
-    OffscreenBackend backend;
-    Console console{backend};
-};
-
 // Rows first..last, one a line, the empty rows at the end left out.
 std::string rows_text(const ScreenModel& screen, int first, int last, Glyphs glyphs) {
     std::string text;
@@ -40,10 +35,25 @@ std::string rows_text(const ScreenModel& screen, int first, int last, Glyphs gly
 
 }  // namespace
 
+struct Offscreen {
+    OffscreenBackend backend;
+    Console console{backend};
+};
+
+DayTexts::DayTexts() : offscreen_(std::make_unique<Offscreen>()) {}
+
+DayTexts::~DayTexts() = default;
+
+std::string DayTexts::operator()(GregorianDate date, const Correlation& correlation,
+                                 Glyphs glyphs) {
+    Console& console = offscreen_->console;
+    console.clear_screen();
+    write_day_analysis(console, date, place_of_day(date, correlation));
+    return rows_text(console.screen(), 1, 13, glyphs);
+}
+
 std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs) {
-    Offscreen offscreen;
-    write_day_analysis(offscreen.console, date, place_of_day(date, correlation));
-    return rows_text(offscreen.console.screen(), 1, 13, glyphs);
+    return DayTexts{}(date, correlation, glyphs);
 }
 
 std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs) {

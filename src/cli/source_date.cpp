@@ -1,4 +1,4 @@
-// Reading SOURCE_DATE_EPOCH strictly: decimal digits only.
+// Reading SOURCE_DATE_EPOCH strictly: decimal digits only, up to the last second of year 9999.
 #include "cli/source_date.hpp"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ namespace quelvandor {
 std::time_t source_date_or(const CommandContext& context, std::time_t otherwise) {
     const std::string& epoch = context.source_date_epoch;
     if (epoch.empty()) return otherwise;
-    const bool digits = epoch.size() <= 12 && std::all_of(epoch.begin(), epoch.end(), [](char c) {
+    const bool digits = std::all_of(epoch.begin(), epoch.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
     });
     if (!digits) {
@@ -23,7 +23,15 @@ std::time_t source_date_or(const CommandContext& context, std::time_t otherwise)
                                           "1970"),
                                         {printable_ascii(epoch, 40)}));
     }
-    return static_cast<std::time_t>(std::stoll(epoch));
+    // Leading zeros aside, more digits than the last second has are past it too.
+    const std::size_t significant = std::min(epoch.find_first_not_of('0'), epoch.size() - 1);
+    const std::string seconds = epoch.substr(significant);
+    if (seconds.size() > 12 || std::stoll(seconds) > latest_stamp) {
+        throw UsageError(format_message(_("SOURCE_DATE_EPOCH '%s' is after 9999-12-31T23:59:59Z, "
+                                          "the last time a file can be stamped with"),
+                                        {printable_ascii(epoch, 40)}));
+    }
+    return static_cast<std::time_t>(std::stoll(seconds));
 }
 
 }  // namespace quelvandor

@@ -175,9 +175,21 @@ std::string text_for(std::string_view utf8, Glyphs glyphs) {
 
 std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs) {
     std::string text;
+    text.reserve(screen_columns);
     std::size_t kept = 0;
-    for (int column = 1; column <= screen_columns; ++column) {
-        const char32_t glyph = shown_glyph(view_cell(screen, row, column), glyphs);
+    // A screen without lines shows its characters as they are; reading them straight spares
+    // the calendar file, which reads thirteen rows of every day it holds, most of its time.
+    const bool characters_only = !screen.has_pixels();
+    // Blanks after the last character show as nothing; most rows end well before column 80.
+    int last = screen_columns;
+    while (characters_only && last > 0 && screen.cell(row, last).character == ' ') --last;
+    for (int column = 1; column <= last; ++column) {
+        const char32_t glyph =
+            characters_only
+                ? (glyphs == Glyphs::utf8
+                       ? cp437_to_unicode(screen.cell(row, column).character)
+                       : static_cast<char32_t>(cp437_to_ascii(screen.cell(row, column).character)))
+                : shown_glyph(view_cell(screen, row, column), glyphs);
         append_utf8(text, glyph);
         if (glyph != U' ') kept = text.size();
     }

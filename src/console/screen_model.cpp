@@ -25,10 +25,9 @@ int round_coordinate(double value) {
 
 }  // namespace
 
-ScreenModel::ScreenModel()
-    : cells_(static_cast<std::size_t>(screen_rows * screen_columns)),
-      visible_(pixel_count, 0),
-      drawn_(pixel_count, 0) {}
+// The pixel surface waits for the first line: most screens never draw one, and clearing and
+// paging in its 450 KB would be most of the program's start-up.
+ScreenModel::ScreenModel() : cells_(static_cast<std::size_t>(screen_rows * screen_columns)) {}
 
 void ScreenModel::set_mode(Layout layout) {
     layout_ = layout;
@@ -36,7 +35,13 @@ void ScreenModel::set_mode(Layout layout) {
 }
 
 void ScreenModel::clear_screen() {
-    std::fill(cells_.begin(), cells_.end(), Cell{' ', foreground_});
+    // The first row filled and copied to the others: a copy of cells is one block move, where
+    // a fill of all 2,000 goes a cell at a time.
+    const auto first_row_end = cells_.begin() + screen_columns;
+    std::fill(cells_.begin(), first_row_end, Cell{' ', foreground_});
+    for (auto row = first_row_end; row != cells_.end(); row += screen_columns) {
+        std::copy(cells_.begin(), first_row_end, row);
+    }
     if (any_pixels_) {
         std::fill(visible_.begin(), visible_.end(), std::uint8_t{0});
         std::fill(drawn_.begin(), drawn_.end(), std::uint8_t{0});
@@ -70,12 +75,6 @@ void ScreenModel::locate_past_last_column(int row) {
 }
 
 Cell& ScreenModel::cell_at(int row, int column) {
-    return cells_[static_cast<std::size_t>((row - 1) * screen_columns + (column - 1))];
-}
-
-const Cell& ScreenModel::cell(int row, int column) const {
-    row = std::clamp(row, 1, screen_rows);
-    column = std::clamp(column, 1, screen_columns);
     return cells_[static_cast<std::size_t>((row - 1) * screen_columns + (column - 1))];
 }
 
@@ -179,6 +178,10 @@ void ScreenModel::plot(int x, int y) {
 }
 
 void ScreenModel::draw_line(double x1, double y1, double x2, double y2) {
+    if (visible_.empty()) {
+        visible_.assign(pixel_count, 0);
+        drawn_.assign(pixel_count, 0);
+    }
     int x = round_coordinate(x1);
     int y = round_coordinate(y1);
     const int x_end = round_coordinate(x2);
@@ -213,18 +216,21 @@ void ScreenModel::draw_box(double x1, double y1, double x2, double y2) {
 }
 
 bool ScreenModel::pixel_drawn(int x, int y) const {
-    if (x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return false;
+    if (!any_pixels_ || x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return false;
     return drawn_[static_cast<std::size_t>(pixel_index(x, y))] != 0;
 }
 
 std::optional<Colour> ScreenModel::pixel_visible(int x, int y) const {
-    if (x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return std::nullopt;
+    if (!any_pixels_ || x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) {
+        return std::nullopt;
+    }
     const std::uint8_t value = visible_[static_cast<std::size_t>(pixel_index(x, y))];
     if (value == 0) return std::nullopt;
     return static_cast<Colour>(value - 1);
 }
 
 bool ScreenModel::cell_has_visible_pixels(int row, int column) const {
+    if (!any_pixels_) return false;
     const int height = cell_height();
     for (int y = (row - 1) * height; y < row * height; ++y) {
         const auto first = visible_.begin() + pixel_index((column - 1) * cell_width, y);

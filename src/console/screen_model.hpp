@@ -3,6 +3,7 @@
 // Everything shown goes through here; renderers and tests only read it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,7 +68,13 @@ public:
     void draw_box(double x1, double y1, double x2, double y2);
     void draw_line(double x1, double y1, double x2, double y2);
 
-    const Cell& cell(int row, int column) const;
+    // Rows and columns outside the screen are clamped to it. Inline: reading the screen back
+    // as text calls it for every cell.
+    const Cell& cell(int row, int column) const {
+        row = std::clamp(row, 1, screen_rows);
+        column = std::clamp(column, 1, screen_columns);
+        return cells_[static_cast<std::size_t>((row - 1) * screen_columns + (column - 1))];
+    }
     // A drawn pixel was painted by a line since the last clear, even if text hides it now.
     bool pixel_drawn(int x, int y) const;
     // The colour of a line pixel still showing, or nothing where there is none or text

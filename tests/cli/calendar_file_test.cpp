@@ -5,6 +5,8 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <set>
 #include <string>
@@ -174,12 +176,96 @@ TEST(CalendarFile, UidsStayTheSameFromRunToRunAndSourceDateEpochFixesTheStamp) {
     EXPECT_NE(bad.err.find("SOURCE_DATE_EPOCH 'yesterday'"), std::string::npos) << bad.err;
 }
 
+// The stamp's last second is 9999-12-31T23:59:59Z: one more, however written, is refused.
+TEST(CalendarFile, SourceDateEpochStampsUpToTheLastSecondOfYear9999) {
+    const std::vector<std::string> day = {"--from", "2024-06-15", "--to", "2024-06-15"};
+    struct Case {
+        const char* epoch;
+        const char* stamp;  // empty: refused
+    };
+    for (const Case c : {Case{"0", "19700101T000000Z"}, Case{"000", "19700101T000000Z"},
+                         Case{"951782400", "20000229T000000Z"},
+                         Case{"253402300799", "99991231T235959Z"},
+                         Case{"0000253402300799", "99991231T235959Z"}, Case{"253402300800", ""},
+                         Case{"999999999999", ""}, Case{"99999999999999999999999", ""}}) {
+        const CommandOutcome outcome = run_ics(day, testing::fixed_now, c.epoch);
+        if (*c.stamp == '\0') {
+            EXPECT_EQ(outcome.status, 2) << c.epoch;
+            EXPECT_EQ(outcome.out, "") << c.epoch;
+            EXPECT_EQ(outcome.err, "quelvandor: SOURCE_DATE_EPOCH '" + std::string(c.epoch) +
+                                       "' is after 9999-12-31T23:59:59Z, the last time a "
+                                       "file can be stamped with\n");
+            continue;
+        }
+        ASSERT_EQ(outcome.status, 0) << c.epoch << outcome.err;
+        const std::vector<ParsedEvent> events = parse_events(outcome.out);
+        ASSERT_EQ(events.size(), 1u) << c.epoch;
+        EXPECT_EQ(events[0].stamp, c.stamp) << c.epoch;
+    }
+}
+
+// One end given, the other is the same year's: the rest of the year of --from, or the start of
+// the year of --to.
+TEST(CalendarFile, OneEndGivenTheOtherIsInItsYear) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {{}, "2024-01-01", "2024-12-31"},
+        {{"--from", "2099-06-01"}, "2099-06-01", "2099-12-31"},
+        {{"--from", "1940-12-31"}, "1940-12-31", "1940-12-31"},
+        {{"--to", "1940-03-02"}, "1940-01-01", "1940-03-02"},
+        {{"--to", "2099-01-01"}, "2099-01-01", "2099-01-01"},
+    };
+    for (const Case& c : cases) {
+        const CommandOutcome outcome = run_ics(c.arguments, 0);
+        ASSERT_EQ(outcome.status, 0) << c.first << outcome.err;
+        const std::vector<ParsedEvent> events = parse_events(outcome.out);
+        ASSERT_FALSE(events.empty()) << c.first;
+        EXPECT_EQ(events.front().uid, std::string(c.first) + "-sahagun@quelvandor");
+        EXPECT_EQ(events.back().uid, std::string(c.last) + "-sahagun@quelvandor");
+    }
+    const CommandOutcome backwards = run_ics({"--from", "2099-06-01", "--to", "2099-05-31"}, 0);
+    EXPECT_EQ(backwards.status, 2);
+    EXPECT_EQ(backwards.err, "quelvandor: --from 2099-06-01 comes after --to 2099-05-31: the "
+                             "range runs from --from to --to\n");
+}
+
+// The file goes out an event at a time: the head alone first, then each event as it is made,
+// so that no piece holds more than one event whatever the range.
+TEST(CalendarFile, TheWholeRangeIsHandedOutAnEventAtATime) {
+    std::size_t pieces = 0;
+    std::size_t largest = 0;
+    std::size_t bytes = 0;
+    std::string first;
+    const CommandOutcome outcome = run_command_line(
+        {"ics", "--from", "1940-01-01", "--to", "2099-12-31"},
+        {.today = fixed_today, .version = "1.2.3", .now = 0},
+        [&](std::string_view piece) {
+            if (pieces++ == 0) first = piece;
+            largest = std::max(largest, piece.size());
+            bytes += piece.size();
+        });
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    const std::size_t days = 58440;
+    EXPECT_EQ(pieces, days + 2);  // the head, each day's event, the end
+    EXPECT_TRUE(first.starts_with("BEGIN:VCALENDAR\r\n")) << first;
+    EXPECT_EQ(first.find("BEGIN:VEVENT"), std::string::npos);
+    EXPECT_LT(largest, 1024u);
+    EXPECT_GT(bytes, days * 300);
+}
+
 TEST(CalendarFile, TextOfSeveralByteCharactersIsFoldedBetweenCharactersAndEscaped) {
     std::string summary = "Día de Tezcatlipoca; ";
     for (int i = 0; i < 40; ++i) summary += "ñé€";  // two-, two- and three-byte characters
     summary += ", fin";
     const std::string text =
-        calendar_file({"name", "1.2.3", 0}, {{{2024, 6, 15}, "u@quelvandor", summary, "a\nb, c"}});
+        calendar_head_lines({"name", "1.2.3", 0}) +
+        event_lines({{2024, 6, 15}, "u@quelvandor", summary, "a\nb, c"}, 0) +
+        std::string(calendar_end_line);
     expect_lines_folded(text);
     EXPECT_NE(text.find("SUMMARY:Día de Tezcatlipoca\\; "), std::string::npos);
     const std::vector<ParsedEvent> events = parse_events(text);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # `cmake --install` into a folder of its own: the program in bin, the manual pages gzipped in
-# share/man/man1 and share/man/es/man1, the Spanish catalogue in share/locale, which the
-# installed program finds, and nothing else.
-# Usage: install.sh BUILD_DIR path/to/man VERSION
+# share/man/man1 and share/man/es/man1, the Spanish catalogue in share/locale (which the
+# installed program finds), the printing module in lib/quelvandor/modules, the copyright and the changelog in
+# share/doc/quelvandor, and nothing else.
+# Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR
 source "$(dirname "$0")/checks.sh"
-build=$1 pages=$2 version=$3
+build=$1 page=$2 version=$3 source=$4
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 ||
@@ -15,22 +16,37 @@ program=$prefix/bin/quelvandor
 [ "$("$program" --version 2>&1)" = "quelvandor $version" ] ||
     fail "the installed program's --version: $("$program" --version 2>&1)"
 
-for page in man1 es/man1; do
-    installed_page=$prefix/share/man/$page/quelvandor.1.gz
-    if gzip -dc "$installed_page" >"$work/page" 2>/dev/null; then
-        cmp -s "$work/page" "$pages/${page%man1}quelvandor.1" ||
-            fail "the installed manual page share/man/$page is not the page of the source"
-    else
-        fail "no gzipped manual page at share/man/$page/quelvandor.1.gz"
-    fi
-done
+man_page=$prefix/share/man/man1/quelvandor.1.gz
+if gzip -dc "$man_page" >"$work/page" 2>/dev/null; then
+    cmp -s "$work/page" "$page" || fail "the installed manual page is not the page of the source"
+else
+    fail "no gzipped manual page at share/man/man1/quelvandor.1.gz"
+fi
+gzip -dc "$prefix/share/man/es/man1/quelvandor.1.gz" 2>/dev/null |
+    cmp -s - "$(dirname "$page")/es/quelvandor.1" ||
+    fail "share/man/es/man1/quelvandor.1.gz is not the Spanish page of the build"
 
 # Moved away from the build, the program reads its catalogue beside it, under share/locale.
 spanish=$(LANGUAGE= LC_ALL=es_MX.UTF-8 "$program" day 2024-06-15 2>&1 | head -1)
 [ "$spanish" = "fecha: 15 jun 2024" ] || fail "the installed program in Spanish: $spanish"
 
+doc=$prefix/share/doc/quelvandor
+cmp -s "$doc/copyright" "$source/packaging/copyright" ||
+    fail "share/doc/quelvandor/copyright is not the source's packaging/copyright"
+gzip -dc "$doc/changelog.gz" 2>/dev/null | cmp -s - "$source/packaging/changelog" ||
+    fail "share/doc/quelvandor/changelog.gz is not the source's packaging/changelog"
+# The changelog's latest entry is this version's.
+head -n 1 "$source/packaging/changelog" | grep -q "^quelvandor ($version) " ||
+    fail "the changelog's latest entry is not version $version: $(head -n 1 "$source/packaging/changelog")"
+
+# The printing module, loaded by the installed program from beside its folder.
+"$program" print 2024-02 -o "$work/february.pdf" >"$work/print-log" 2>&1 ||
+    fail "the installed program's print: $(cat "$work/print-log")"
+[ "$(head -c 5 "$work/february.pdf" 2>/dev/null)" = "%PDF-" ] || fail "print made no PDF"
+rm -f "$work/february.pdf"
+
 installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
-[ "$installed" = "./bin/quelvandor ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz " ] ||
+[ "$installed" = "./bin/quelvandor ./lib/quelvandor/modules/quelvandor-print.so ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz " ] ||
     fail "installed files: $installed"
 
 finish "install"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package: its name, its files with their owners and modes, a stripped program,
-# and the control fields, the dependencies among them as dpkg-shlibdeps found them.
-# Usage: package.sh path/to/CPackConfig.cmake VERSION
+# the control fields, the dependencies among them as dpkg-shlibdeps found them, and lintian's
+# verdict: no error and no warning, and with the hardening flags on, none of its notes that a
+# hardening feature is missing.
+# Usage: package.sh path/to/CPackConfig.cmake VERSION path/to/lintian HARDENING(ON/OFF)
 source "$(dirname "$0")/checks.sh"
-config=$1 version=$2
+config=$1 version=$2 lintian=$3 hardening=$4
 
 (cd "$work" && cpack --config "$config" -G DEB -B "$work" >"$work/log" 2>&1) ||
     fail "cpack failed: $(cat "$work/log")"
@@ -16,6 +18,9 @@ fi
 dpkg-deb -c "$package" >"$work/contents"
 for entry in '-rwxr-xr-x root/root .* ./usr/bin/quelvandor$' \
     '-rw-r--r-- root/root .* ./usr/share/man/man1/quelvandor.1.gz$' \
+    '-rw-r--r-- root/root .* ./usr/lib/quelvandor/modules/quelvandor-print.so$' \
+    '-rw-r--r-- root/root .* ./usr/share/doc/quelvandor/copyright$' \
+    '-rw-r--r-- root/root .* ./usr/share/doc/quelvandor/changelog.gz$' \
     '-rw-r--r-- root/root .* ./usr/share/man/es/man1/quelvandor.1.gz$' \
     '-rw-r--r-- root/root .* ./usr/share/locale/es/LC_MESSAGES/quelvandor.mo$'; do
     grep -q -- "$entry" "$work/contents" || fail "the package lacks '$entry': $(cat "$work/contents")"
@@ -41,5 +46,15 @@ for dependency in '^libc6 (>= ' '^libcairo2 (>= ' '^libpango-1.0-0 (>= ' \
     grep -q "$dependency" <<<"$dependencies" || fail "Depends has no '$dependency': $(field Depends)"
 done
 [ -n "$(field Description)" ] || fail "no Description"
+
+# Every tag lintian gives, its informational ones included; the run as root is only noted.
+"$lintian" --info --display-info "$package" >"$work/lintian" 2>"$work/lintian-err" ||
+    [ -s "$work/lintian" ] || fail "lintian failed: $(cat "$work/lintian-err")"
+grep -E '^[EW]: ' "$work/lintian" | while read -r tag; do echo "FAIL: lintian: $tag"; done
+problems=$(grep -cE '^[EW]: ' "$work/lintian")
+failures=$((failures + problems))
+if [ "$hardening" = ON ] && grep -q 'hardening-no-' "$work/lintian"; then
+    fail "lintian finds hardening missing: $(grep 'hardening-no-' "$work/lintian")"
+fi
 
 finish "package"

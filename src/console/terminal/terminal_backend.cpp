@@ -403,10 +403,10 @@ void TerminalBackend::ring_bell() { state_->bell_due = true; }
 bool TerminalBackend::input_lost() const noexcept { return state_->input_lost; }
 
 bool adopt_user_locale() {
-    std::setlocale(LC_ALL, "");
-    // The characters are the user's, the numbers are not: every number the program reads or
-    // writes has a decimal point, whatever the locale's numbers use.
-    std::setlocale(LC_NUMERIC, "C");
+    // The character set alone is the user's: numbers, dates and messages stay the C locale's,
+    // so that every number the program reads or writes has a decimal point whatever the
+    // locale's numbers use, and start-up reads one category of the locale rather than all.
+    std::setlocale(LC_CTYPE, "");
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 

@@ -1,0 +1,15 @@
+// The printed calendar from the module the program loads for `print` alone, so that no other
+// run pays for cairo and Pango.
+#pragma once
+
+#include <string>
+
+#include "print/printed_calendar.hpp"
+
+namespace quelvandor {
+
+// The file's bytes for the job; throws PrintFailed when cairo cannot make them, OutputFailed
+// when the module cannot be loaded.
+std::string loaded_printed_calendar(const PrintJob& job);
+
+}  // namespace quelvandor
