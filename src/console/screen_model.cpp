@@ -43,9 +43,15 @@ void ScreenModel::clear_screen() {
         std::copy(cells_.begin(), first_row_end, row);
     }
     if (any_pixels_) {
-        std::fill(visible_.begin(), visible_.end(), std::uint8_t{0});
-        std::fill(drawn_.begin(), drawn_.end(), std::uint8_t{0});
+        // Only the rows lines were drawn in: zeroing all 450 KB would page in the whole surface.
+        const auto first = static_cast<std::ptrdiff_t>(pixel_index(0, drawn_top_));
+        const auto last = static_cast<std::ptrdiff_t>(pixel_index(0, drawn_bottom_ + 1));
+        std::fill(visible_.begin() + first, visible_.begin() + last, std::uint8_t{0});
+        std::fill(drawn_.begin() + first, drawn_.begin() + last, std::uint8_t{0});
+        cell_shows_pixels_.fill(false);
         any_pixels_ = false;
+        drawn_top_ = std::numeric_limits<int>::max();
+        drawn_bottom_ = -1;
     }
     row_ = 1;
     column_ = 1;
@@ -158,10 +164,19 @@ void ScreenModel::scroll_text_area() {
     std::fill(visible_.begin() + area_end - shift, visible_.begin() + area_end, std::uint8_t{0});
     std::copy(drawn_.begin() + shift, drawn_.begin() + area_end, drawn_.begin());
     std::fill(drawn_.begin() + area_end - shift, drawn_.begin() + area_end, std::uint8_t{0});
+    const auto marks_row = [this](int row) {
+        return cell_shows_pixels_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, 1));
+    };
+    std::copy(marks_row(2), marks_row(scrolling_rows + 1), marks_row(1));
+    std::fill(marks_row(scrolling_rows), marks_row(scrolling_rows + 1), false);
+    // What was drawn in the rows moved up now lies as many pixel rows higher.
+    drawn_top_ = std::max(0, drawn_top_ - cell_height());
 }
 
 void ScreenModel::clear_visible_pixels(int row, int column) {
-    if (!any_pixels_) return;
+    bool& shows_pixels = cell_shows_pixels_[cell_index(row, column)];
+    if (!shows_pixels) return;
+    shows_pixels = false;
     const int height = cell_height();
     const int x0 = (column - 1) * cell_width;
     for (int y = (row - 1) * height; y < row * height; ++y) {
@@ -174,13 +189,16 @@ void ScreenModel::plot(int x, int y) {
     const auto i = static_cast<std::size_t>(pixel_index(x, y));
     visible_[i] = static_cast<std::uint8_t>(colour_number(foreground_) + 1);
     drawn_[i] = 1;
+    cell_shows_pixels_[cell_index(y / cell_height() + 1, x / cell_width + 1)] = true;
     any_pixels_ = true;
+    drawn_top_ = std::min(drawn_top_, y);
+    drawn_bottom_ = std::max(drawn_bottom_, y);
 }
 
 void ScreenModel::draw_line(double x1, double y1, double x2, double y2) {
     if (visible_.empty()) {
-        visible_.assign(pixel_count, 0);
-        drawn_.assign(pixel_count, 0);
+        visible_ = ZeroedBytes(pixel_count);
+        drawn_ = ZeroedBytes(pixel_count);
     }
     int x = round_coordinate(x1);
     int y = round_coordinate(y1);
@@ -230,15 +248,9 @@ std::optional<Colour> ScreenModel::pixel_visible(int x, int y) const {
 }
 
 bool ScreenModel::cell_has_visible_pixels(int row, int column) const {
-    if (!any_pixels_) return false;
-    const int height = cell_height();
-    for (int y = (row - 1) * height; y < row * height; ++y) {
-        const auto first = visible_.begin() + pixel_index((column - 1) * cell_width, y);
-        if (std::any_of(first, first + cell_width, [](std::uint8_t v) { return v != 0; })) {
-            return true;
-        }
-    }
-    return false;
+    row = std::clamp(row, 1, screen_rows);
+    column = std::clamp(column, 1, screen_columns);
+    return cell_shows_pixels_[cell_index(row, column)];
 }
 
 std::string ScreenModel::row_text(int row) const {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 
 #include "console/colour.hpp"
 #include "console/layout.hpp"
+#include "console/zeroed_bytes.hpp"
 
 namespace quelvandor {
 
@@ -99,6 +102,9 @@ private:
     void scroll_text_area();
     void plot(int x, int y);
     void clear_visible_pixels(int row, int column);
+    static std::size_t cell_index(int row, int column) noexcept {
+        return static_cast<std::size_t>((row - 1) * screen_columns + (column - 1));
+    }
     int pixel_index(int x, int y) const noexcept { return y * pixel_width + x; }
     Cell& cell_at(int row, int column);
 
@@ -110,11 +116,18 @@ private:
     int column_ = 1;
     std::vector<Cell> cells_;
     // Per pixel: 0 where nothing shows, otherwise the line's colour number + 1.
-    std::vector<std::uint8_t> visible_;
+    ZeroedBytes visible_;
     // Per pixel: 1 where a line was drawn. Bytes rather than bits, so that a scroll moves them
     // as one block.
-    std::vector<std::uint8_t> drawn_;
+    ZeroedBytes drawn_;
     bool any_pixels_ = false;  // spares clearing and scrolling the surface when it is empty
+    // Per cell: whether any of its pixels shows a line, kept by every change to `visible_`, so
+    // that the renderer need not scan the pixels of the cells that have none.
+    std::array<bool, screen_rows * screen_columns> cell_shows_pixels_{};
+    // The pixel rows a line may have been drawn in since the last clear (none while
+    // top > bottom): a clear zeroes those alone.
+    int drawn_top_ = std::numeric_limits<int>::max();
+    int drawn_bottom_ = -1;
     std::uint64_t revision_ = 0;
     std::uint64_t scroll_count_ = 0;
 };

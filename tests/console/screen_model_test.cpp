@@ -2,6 +2,10 @@
 // between text and lines.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "console/screen_model.hpp"
 
 namespace quelvandor {
@@ -212,6 +216,56 @@ TEST_F(ScreenModelTest, ClearScreenEmptiesCellsAndPixelsAndHomesTheCursor) {
     EXPECT_FALSE(screen.pixel_drawn(0, 0));
     EXPECT_EQ(screen.cursor_row(), 1);
     EXPECT_EQ(screen.cursor_column(), 1);
+}
+
+// Whether a cell shows line pixels is kept as a mark beside the pixels; read here from the
+// pixels themselves after each step of drawing, writing over, scrolling and clearing.
+TEST_F(ScreenModelTest, EachCellsPixelMarkAgreesWithItsPixels) {
+    const auto scanned = [this](int row, int column) {
+        const int height = screen.cell_height();
+        for (int y = (row - 1) * height; y < row * height; ++y) {
+            for (int x = (column - 1) * cell_width; x < column * cell_width; ++x) {
+                if (screen.pixel_visible(x, y)) return true;
+            }
+        }
+        return false;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"box", [&] { screen.draw_box(3, 5, 300, 190); }},
+        {"diagonal", [&] { screen.draw_line(0, 0, 639, 199); }},
+        {"text over the box", [&] { screen.locate(1, 1), screen.write_text(std::string(90, 'x')); }},
+        {"scroll", [&] { screen.locate(24, 1), screen.write_line(); }},
+        {"line in row 25", [&] { screen.draw_line(0, 196, 639, 196); }},
+        {"scroll again", [&] { screen.locate(24, 1), screen.write_line(); }},
+        {"clear", [&] { screen.clear_screen(); }},
+        {"tall layout", [&] { screen.set_mode(Layout::cells_8x14); }},
+        {"tall box", [&] { screen.draw_box(0, 200, 639, 349); }},
+        {"tall scroll", [&] { screen.locate(24, 1), screen.write_line(); }},
+        {"back to short cells", [&] { screen.set_mode(Layout::cells_8x8); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        for (int row = 1; row <= screen_rows; ++row) {
+            for (int column = 1; column <= screen_columns; ++column) {
+                ASSERT_EQ(screen.cell_has_visible_pixels(row, column), scanned(row, column))
+                    << "after " << name << ", row " << row << ", column " << column;
+            }
+        }
+    }
+}
+
+// A clear zeroes only the pixel rows drawn in; lines drawn in the tall layout must still go
+// when the layout changes back.
+TEST_F(ScreenModelTest, ChangingLayoutClearsEveryPixelDrawnInTheOldOne) {
+    screen.set_mode(Layout::cells_8x14);
+    screen.draw_line(0, 340, 639, 340);
+    screen.locate(24, 1);
+    screen.write_line();
+    screen.set_mode(Layout::cells_8x8);
+    screen.set_mode(Layout::cells_8x14);
+    for (int y = 0; y < screen.pixel_height(); ++y) {
+        ASSERT_FALSE(screen.pixel_drawn(320, y)) << "pixel row " << y;
+    }
 }
 
 }  // namespace
