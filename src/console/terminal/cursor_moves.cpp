@@ -34,14 +34,18 @@ CursorMoves::CursorMoves(const TerminalControls& controls)
       move_right_(controls.move_right),
       move_left_(controls.move_left) {}
 
+const std::string& CursorMoves::move_to_text(int row, int column) const {
+    const auto [spot, added] = move_to_texts_.try_emplace(row * screen_columns + column);
+    if (added) spot->second = move_to_(row, column);
+    return spot->second;
+}
+
 Movement CursorMoves::shortest(int from_row, int from_column, int row, int column,
                                const Rewrite& rewrite) const {
     if (from_row == row && from_column == column) return {};
     Movement best{row == 0 && column == 0 && !cursor_home_.empty()
                       ? cursor_home_
-                      : cached(move_to_texts_,
-                               static_cast<std::size_t>(row * screen_columns + column),
-                               [&] { return move_to_(row, column); }),
+                      : move_to_text(row, column),
                   -1};
     // The candidates come in up to three pieces, put together only for the shortest.
     const auto consider = [&best](std::string_view start, std::string_view middle,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "console/layout.hpp"
 #include "console/terminal/terminal_controls.hpp"
@@ -34,6 +35,8 @@ public:
                       const Rewrite& rewrite) const;
 
 private:
+    const std::string& move_to_text(int row, int column) const;
+
     std::string carriage_return_;
     std::string cursor_down_;
     std::string cursor_right_;
@@ -46,7 +49,8 @@ private:
     std::function<std::string(int count)> move_left_;
 
     // Movements as the terminal spells them, filled in as they are first needed.
-    mutable std::array<std::string, screen_rows * screen_columns> move_to_texts_;
+    // By cell, the few an update reaches: an array of all 2,000 would be 64 KB to construct.
+    mutable std::unordered_map<int, std::string> move_to_texts_;
     mutable std::array<std::string, screen_rows> row_texts_;
     mutable std::array<std::string, screen_columns + 1> column_texts_;
     mutable std::array<std::string, screen_columns + 1> right_texts_;

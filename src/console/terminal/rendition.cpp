@@ -29,18 +29,9 @@ RenditionChanges::RenditionChanges(const TerminalControls& controls, ColourSuppo
     : colours_(colours),
       reset_(controls.reset_attributes),
       bold_(controls.bold),
-      reverse_(controls.reverse) {
-    for (int n = 0; n < colour_count; ++n) {
-        const auto colour = static_cast<Colour>(n);
-        if (colours_ == ColourSupport::none) continue;
-        const int number = terminal_colour(colour, colours_);
-        if (controls.set_foreground) {
-            foreground_sgr_[static_cast<std::size_t>(n)] = controls.set_foreground(number);
-        }
-        if (controls.set_background) {
-            background_sgr_[static_cast<std::size_t>(n)] = controls.set_background(number);
-        }
-    }
+      reverse_(controls.reverse),
+      foreground_sgr_{controls.set_foreground, {}},
+      background_sgr_{controls.set_background, {}} {
     for (const std::string_view plain_reset : {"\x1b[m", "\x1b[0m"}) {
         if (reset_.size() >= plain_reset.size() && reset_.ends_with(plain_reset)) {
             reset_prefix_ = reset_.substr(0, reset_.size() - plain_reset.size());
@@ -51,12 +42,13 @@ RenditionChanges::RenditionChanges(const TerminalControls& controls, ColourSuppo
 }
 
 // The string that sets the terminal's colour `number`, from the table of one side.
-std::string RenditionChanges::colour_text(const std::array<std::string, colour_count>& texts,
-                                          int number) const {
+std::string RenditionChanges::colour_text(ColourTexts& side, int number) const {
+    if (colours_ == ColourSupport::none) return {};
     for (int n = 0; n < colour_count; ++n) {
-        if (terminal_colour(static_cast<Colour>(n), colours_) == number) {
-            return texts[static_cast<std::size_t>(n)];
-        }
+        if (terminal_colour(static_cast<Colour>(n), colours_) != number) continue;
+        std::optional<std::string>& text = side.texts[static_cast<std::size_t>(n)];
+        if (!text) text = side.make ? side.make(number) : std::string();
+        return *text;
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,14 +52,21 @@ public:
     Rendition cheapest_for_blank(const Rendition& current, const Rendition& wanted) const;
 
 private:
-    std::string colour_text(const std::array<std::string, colour_count>& texts, int number) const;
+    // A side's table of colour strings, with its terminfo string filled in for each colour.
+    struct ColourTexts {
+        std::function<std::string(int colour)> make;
+        std::array<std::optional<std::string>, colour_count> texts;
+    };
+    std::string colour_text(ColourTexts& side, int number) const;
 
     ColourSupport colours_;
     std::string reset_;
     std::string bold_;
     std::string reverse_;
-    std::array<std::string, colour_count> foreground_sgr_;
-    std::array<std::string, colour_count> background_sgr_;
+    // Filled in as each colour is first asked for: formatting all 32 would take as long as
+    // drawing the first screen.
+    mutable ColourTexts foreground_sgr_;
+    mutable ColourTexts background_sgr_;
     // The prefix of the reset that need go out only once per clear (a character set choice),
     // and whether the rest is a plain select-graphic-rendition that can take more parameters.
     std::string reset_prefix_;

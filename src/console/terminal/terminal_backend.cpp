@@ -314,7 +314,9 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     take_signals();
 
     save_modes_for_crash();
-    auto state = std::make_unique<State>();
+    // Not value-initialised: that would zero all of the writer's 150 KB before constructing
+    // it; every member has its own initialiser.
+    auto state = std::make_unique_for_overwrite<State>();
     state->utf8 = adopt_user_locale();
     if (tcgetattr(STDIN_FILENO, &state->found_modes) != 0) {
         give_back_signals();
