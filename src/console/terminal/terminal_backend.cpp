@@ -82,20 +82,34 @@ std::vector<std::pair<int, struct sigaction>> found_dispositions;
 // A signal the program was started with ignored stays ignored, as a shell leaves it for a
 // program run in the background or under nohup; only Ctrl-C's is always taken, so that the
 // program can always be left.
+//
+// Each handler is set in the same call that reads the disposition it replaces, and an ignored
+// one put back after: one call a signal where reading first took two. The signals are blocked
+// meanwhile, and putting back an ignored disposition discards one that came in between.
 void take_signals() {
     std::vector<int> signals = terminating_signals();
     signals.insert(signals.end(), {SIGTSTP, SIGCONT, SIGWINCH});
     found_dispositions.clear();
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int signal_number : signals) sigaddset(&blocked, signal_number);
+    sigset_t previous_mask;
+    sigprocmask(SIG_BLOCK, &blocked, &previous_mask);
+    struct sigaction noting {};
+    noting.sa_handler = note_signal;
+    sigemptyset(&noting.sa_mask);
+    noting.sa_flags = SA_RESTART;
     for (const int signal_number : signals) {
         struct sigaction found {};
-        if (sigaction(signal_number, nullptr, &found) != 0) continue;
+        if (sigaction(signal_number, &noting, &found) != 0) continue;
         if (found.sa_handler == SIG_IGN && is_terminating(signal_number) &&
             signal_number != SIGINT) {
+            sigaction(signal_number, &found, nullptr);
             continue;
         }
         found_dispositions.emplace_back(signal_number, found);
-        set_disposition(signal_number, note_signal);
     }
+    sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
 }
 
 void give_back_signals() {
