@@ -30,6 +30,7 @@
 #include <cstring>
 
 #include "console/layout.hpp"
+#include "console/terminal/plain_parameters.hpp"
 
 namespace quelvandor {
 
@@ -142,11 +143,20 @@ int read_description(const char* type) {
     return status == 1 ? 2 : status;
 }
 
+// A parameterised string filled in, by tiparm where it takes more than the plainest codes.
+std::string filled_in(const char* text, int first, int second = 0) {
+    if (text == nullptr) return {};
+    if (const auto plain = fill_plain_parameters(text, first, second)) {
+        return without_padding(plain->c_str());
+    }
+    return without_padding(tiparm(text, first, second));
+}
+
 // A parameterised string filled in, or an empty function where the terminal lacks it.
 std::function<std::string(int)> with_one(const char* capability) {
     const char* text = string_capability(capability);
     if (text == nullptr) return {};
-    return [text](int value) { return without_padding(tiparm(text, value)); };
+    return [text](int value) { return filled_in(text, value); };
 }
 
 }  // namespace
@@ -198,9 +208,7 @@ TerminalControls terminal_controls() {
     controls.wraps_at_margin = flag("am");
     controls.defers_wrap = flag("xenl");
     const char* cup = string_capability("cup");
-    controls.move_to = [cup](int row, int column) {
-        return without_padding(tiparm(cup, row, column));
-    };
+    controls.move_to = [cup](int row, int column) { return filled_in(cup, row, column); };
     controls.move_to_column = with_one("hpa");
     controls.move_to_row = with_one("vpa");
     controls.move_right = with_one("cuf");
