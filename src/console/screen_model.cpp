@@ -233,20 +233,6 @@ void ScreenModel::draw_box(double x1, double y1, double x2, double y2) {
     draw_line(x1, y2, x1, y1);
 }
 
-bool ScreenModel::pixel_drawn(int x, int y) const {
-    if (!any_pixels_ || x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return false;
-    return drawn_[static_cast<std::size_t>(pixel_index(x, y))] != 0;
-}
-
-std::optional<Colour> ScreenModel::pixel_visible(int x, int y) const {
-    if (!any_pixels_ || x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) {
-        return std::nullopt;
-    }
-    const std::uint8_t value = visible_[static_cast<std::size_t>(pixel_index(x, y))];
-    if (value == 0) return std::nullopt;
-    return static_cast<Colour>(value - 1);
-}
-
 bool ScreenModel::cell_has_visible_pixels(int row, int column) const {
     row = std::clamp(row, 1, screen_rows);
     column = std::clamp(column, 1, screen_columns);

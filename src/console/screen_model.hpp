@@ -79,10 +79,19 @@ public:
         return cells_[static_cast<std::size_t>((row - 1) * screen_columns + (column - 1))];
     }
     // A drawn pixel was painted by a line since the last clear, even if text hides it now.
-    bool pixel_drawn(int x, int y) const;
+    // Inline, as the next: a cell's box shape is read off a few hundred of them.
+    bool pixel_drawn(int x, int y) const {
+        if (!on_surface(x, y)) return false;
+        return drawn_[static_cast<std::size_t>(pixel_index(x, y))] != 0;
+    }
     // The colour of a line pixel still showing, or nothing where there is none or text
     // has since been written over it.
-    std::optional<Colour> pixel_visible(int x, int y) const;
+    std::optional<Colour> pixel_visible(int x, int y) const {
+        if (!on_surface(x, y)) return std::nullopt;
+        const std::uint8_t value = visible_[static_cast<std::size_t>(pixel_index(x, y))];
+        if (value == 0) return std::nullopt;
+        return static_cast<Colour>(value - 1);
+    }
     bool cell_has_visible_pixels(int row, int column) const;
     // Whether any line has been drawn since the screen was last cleared.
     bool has_pixels() const noexcept { return any_pixels_; }
@@ -106,6 +115,9 @@ private:
         return static_cast<std::size_t>((row - 1) * screen_columns + (column - 1));
     }
     int pixel_index(int x, int y) const noexcept { return y * pixel_width + x; }
+    bool on_surface(int x, int y) const noexcept {
+        return any_pixels_ && x >= 0 && x < pixel_width && y >= 0 && y < pixel_height();
+    }
     Cell& cell_at(int row, int column);
 
     Layout layout_ = Layout::cells_8x8;

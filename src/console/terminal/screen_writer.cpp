@@ -17,6 +17,10 @@ constexpr std::size_t index_of(int row, int column) {
     return static_cast<std::size_t>(row * screen_columns + column);
 }
 
+bool same_colours(const TerminalCell& a, const TerminalCell& b) {
+    return a.foreground == b.foreground && a.background == b.background && a.reverse == b.reverse;
+}
+
 // Stands for a cell whose contents are not known; no frame holds it.
 constexpr char32_t unknown_glyph = 0xFFFF;
 
@@ -60,10 +64,12 @@ void ScreenWriter::forget() {
 }
 
 ScreenWriter::Wanted ScreenWriter::wanted(const TerminalCell& cell) const {
-    Wanted wanted{cell.glyph, rendition_of(cell.foreground, cell.background, cell.reverse, colours_),
-                  false};
-    wanted.foreground_unseen = cell.glyph == U' ' && !wanted.rendition.reverse;
-    return wanted;
+    return wanted_in(cell.glyph,
+                     rendition_of(cell.foreground, cell.background, cell.reverse, colours_));
+}
+
+ScreenWriter::Wanted ScreenWriter::wanted_in(char32_t glyph, const Rendition& rendition) {
+    return {glyph, rendition, glyph == U' ' && !rendition.reverse};
 }
 
 bool ScreenWriter::looks_same(const ShownCell& shown, const Wanted& wanted) {
@@ -312,7 +318,16 @@ std::string ScreenWriter::draw(const Frame& frame, std::optional<CursorSpot> cur
                                std::optional<CursorSpot> parked) {
     std::string out;
     if (!state_.valid) out += clear_for(frame);
-    for (std::size_t i = 0; i < frame.size(); ++i) wanted_[i] = wanted(frame[i]);
+    // Runs of cells share their colours: a cell in the colours of the one before takes its
+    // rendition rather than working it out again.
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const TerminalCell& cell = frame[i];
+        if (i > 0 && same_colours(cell, frame[i - 1])) {
+            wanted_[i] = wanted_in(cell.glyph, wanted_[i - 1].rendition);
+        } else {
+            wanted_[i] = wanted(cell);
+        }
+    }
     std::vector<int> changed;
     for (int row = 0; row < screen_rows; ++row) {
         int& tail = blank_tail_[static_cast<std::size_t>(row)];

@@ -75,6 +75,7 @@ private:
     };
 
     Wanted wanted(const TerminalCell& cell) const;
+    static Wanted wanted_in(char32_t glyph, const Rendition& rendition);
     static bool looks_same(const ShownCell& shown, const Wanted& wanted);
     bool cell_is_writable(int row, int column) const;
 
