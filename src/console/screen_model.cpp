@@ -26,7 +26,7 @@ int round_coordinate(double value) {
 }  // namespace
 
 // The pixel surface waits for the first line: most screens never draw one, and clearing and
-// paging in its 450 KB would be most of the program's start-up.
+// paging in its 225 KB would be most of the program's start-up.
 ScreenModel::ScreenModel() : cells_(static_cast<std::size_t>(screen_rows * screen_columns)) {}
 
 void ScreenModel::set_mode(Layout layout) {
@@ -43,11 +43,10 @@ void ScreenModel::clear_screen() {
         std::copy(cells_.begin(), first_row_end, row);
     }
     if (any_pixels_) {
-        // Only the rows lines were drawn in: zeroing all 450 KB would page in the whole surface.
+        // Only the rows lines were drawn in: zeroing all 225 KB would page in the whole surface.
         const auto first = static_cast<std::ptrdiff_t>(pixel_index(0, drawn_top_));
         const auto last = static_cast<std::ptrdiff_t>(pixel_index(0, drawn_bottom_ + 1));
-        std::fill(visible_.begin() + first, visible_.begin() + last, std::uint8_t{0});
-        std::fill(drawn_.begin() + first, drawn_.begin() + last, std::uint8_t{0});
+        std::fill(pixels_.begin() + first, pixels_.begin() + last, std::uint8_t{0});
         cell_shows_pixels_.fill(false);
         any_pixels_ = false;
         drawn_top_ = std::numeric_limits<int>::max();
@@ -160,10 +159,8 @@ void ScreenModel::scroll_text_area() {
     // Lines drawn in rows 1..24 travel with their text.
     const int shift = cell_height() * pixel_width;
     const int area_end = scrolling_rows * cell_height() * pixel_width;
-    std::copy(visible_.begin() + shift, visible_.begin() + area_end, visible_.begin());
-    std::fill(visible_.begin() + area_end - shift, visible_.begin() + area_end, std::uint8_t{0});
-    std::copy(drawn_.begin() + shift, drawn_.begin() + area_end, drawn_.begin());
-    std::fill(drawn_.begin() + area_end - shift, drawn_.begin() + area_end, std::uint8_t{0});
+    std::copy(pixels_.begin() + shift, pixels_.begin() + area_end, pixels_.begin());
+    std::fill(pixels_.begin() + area_end - shift, pixels_.begin() + area_end, std::uint8_t{0});
     const auto marks_row = [this](int row) {
         return cell_shows_pixels_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, 1));
     };
@@ -180,15 +177,18 @@ void ScreenModel::clear_visible_pixels(int row, int column) {
     const int height = cell_height();
     const int x0 = (column - 1) * cell_width;
     for (int y = (row - 1) * height; y < row * height; ++y) {
-        std::fill_n(visible_.begin() + pixel_index(x0, y), cell_width, std::uint8_t{0});
+        // What was drawn stays known: a line running under the text and out again stays one.
+        std::uint8_t* const first = pixels_.begin() + pixel_index(x0, y);
+        for (std::uint8_t* pixel = first; pixel != first + cell_width; ++pixel) {
+            *pixel &= drawn_bit;
+        }
     }
 }
 
 void ScreenModel::plot(int x, int y) {
     if (x < 0 || x >= pixel_width || y < 0 || y >= pixel_height()) return;
     const auto i = static_cast<std::size_t>(pixel_index(x, y));
-    visible_[i] = static_cast<std::uint8_t>(colour_number(foreground_) + 1);
-    drawn_[i] = 1;
+    pixels_[i] = static_cast<std::uint8_t>(drawn_bit | (colour_number(foreground_) + 1));
     cell_shows_pixels_[cell_index(y / cell_height() + 1, x / cell_width + 1)] = true;
     any_pixels_ = true;
     drawn_top_ = std::min(drawn_top_, y);
@@ -196,10 +196,7 @@ void ScreenModel::plot(int x, int y) {
 }
 
 void ScreenModel::draw_line(double x1, double y1, double x2, double y2) {
-    if (visible_.empty()) {
-        visible_ = ZeroedBytes(pixel_count);
-        drawn_ = ZeroedBytes(pixel_count);
-    }
+    if (pixels_.empty()) pixels_ = ZeroedBytes(pixel_count);
     int x = round_coordinate(x1);
     int y = round_coordinate(y1);
     const int x_end = round_coordinate(x2);

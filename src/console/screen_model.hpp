@@ -82,13 +82,13 @@ public:
     // Inline, as the next: a cell's box shape is read off a few hundred of them.
     bool pixel_drawn(int x, int y) const {
         if (!on_surface(x, y)) return false;
-        return drawn_[static_cast<std::size_t>(pixel_index(x, y))] != 0;
+        return (pixels_[static_cast<std::size_t>(pixel_index(x, y))] & drawn_bit) != 0;
     }
     // The colour of a line pixel still showing, or nothing where there is none or text
     // has since been written over it.
     std::optional<Colour> pixel_visible(int x, int y) const {
         if (!on_surface(x, y)) return std::nullopt;
-        const std::uint8_t value = visible_[static_cast<std::size_t>(pixel_index(x, y))];
+        const int value = pixels_[static_cast<std::size_t>(pixel_index(x, y))] & visible_bits;
         if (value == 0) return std::nullopt;
         return static_cast<Colour>(value - 1);
     }
@@ -127,13 +127,15 @@ private:
     int row_ = 1;
     int column_ = 1;
     std::vector<Cell> cells_;
-    // Per pixel: 0 where nothing shows, otherwise the line's colour number + 1.
-    ZeroedBytes visible_;
-    // Per pixel: 1 where a line was drawn. Bytes rather than bits, so that a scroll moves them
-    // as one block.
-    ZeroedBytes drawn_;
+    // Per pixel, in one byte so that a line pages in half as much as in two layers:
+    // `drawn_bit` where a line was drawn, and in `visible_bits` 0 where nothing shows,
+    // otherwise the line's colour number + 1. Bytes rather than bits, so that a scroll moves
+    // them as one block.
+    static constexpr std::uint8_t drawn_bit = 0x80;
+    static constexpr std::uint8_t visible_bits = 0x7F;
+    ZeroedBytes pixels_;
     bool any_pixels_ = false;  // spares clearing and scrolling the surface when it is empty
-    // Per cell: whether any of its pixels shows a line, kept by every change to `visible_`, so
+    // Per cell: whether any of its pixels shows a line, kept by every change to the pixels, so
     // that the renderer need not scan the pixels of the cells that have none.
     std::array<bool, screen_rows * screen_columns> cell_shows_pixels_{};
     // The pixel rows a line may have been drawn in since the last clear (none while

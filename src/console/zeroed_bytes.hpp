@@ -1,6 +1,6 @@
 // A block of bytes that starts as zeros without being written: calloc hands a block this large
 // over as fresh pages of the kernel's, already zero, so only the pages written to are ever
-// paged in. The pixel surface is 450 KB, of which a few lines touch a few pages.
+// paged in. The pixel surface is 225 KB, of which a few lines touch a few pages.
 #pragma once
 
 #include <cstddef>
