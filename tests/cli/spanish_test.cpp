@@ -225,6 +225,18 @@ TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
     EXPECT_EQ(lines_of(run_cli({"day", "2024-06-15"}).out).at(6), "señor del día - Patecatl");
 }
 
+// A calendar file is UTF-8 by its format: its Spanish keeps every accent under a locale without
+// UTF-8, while the messages beside it, meant for the terminal, still do without them.
+TEST(SpanishCommandLine, WithoutUtf8TheCalendarFileKeepsItsAccents) {
+    const CommandOutcome file = without_utf8({"ics", "--from", "2024-06-15", "--to", "2024-06-15"});
+    EXPECT_EQ(file.status, 0) << file.err;
+    EXPECT_NE(file.out.find("X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)"),
+              std::string::npos) << file.out;
+    EXPECT_NE(file.out.find("día 15 de la veintena"), std::string::npos) << file.out;
+    const CommandOutcome after = without_utf8({"day", "2024-02-30"});
+    EXPECT_NE(after.err.find("ese dia no existe"), std::string::npos) << after.err;
+}
+
 TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {
     const BothLanguages overview = both({"--help"});
     EXPECT_EQ(overview.spanish.status, 0);

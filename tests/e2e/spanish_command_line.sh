@@ -55,6 +55,18 @@ else
 fi
 rm -f "$pdf"
 
+# A page is drawn by Pango, which shows every accent: under a locale without UTF-8 as well.
+pdf=$(mktemp --suffix=.pdf)
+if env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" print 2024-06 -o "$pdf"; then
+    text=$(pdftotext -layout "$pdf" - 2>/dev/null)
+    for words in 'Regla de Sahagún: año nuevo el 2 de febrero' 'miércoles' 'sábado'; do
+        grep -qF "$words" <<<"$text" || fail "print under LANG=es_MX lacks '$words'"
+    done
+else
+    fail "print under LANG=es_MX failed"
+fi
+rm -f "$pdf"
+
 err=$(spanish day 2024-02-30 2>&1 >/dev/null)
 [ "$err" = "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
     fail "a refusal: $err"
