@@ -91,6 +91,14 @@ out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX.UTF-8 LC_MESSAGES=C "$binary" day 202
 out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" day 2024-06-15 | sed -n 7p)
 [ "$out" = "senor del dia - Patecatl" ] || fail "LANG=es_MX: $out"
 
+# Without a terminal the full-screen program's refusal is in the locale's characters too.
+err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" </dev/null 2>&1 >/dev/null)
+[ "$err" = "quelvandor: la entrada y la salida estandar deben ser una terminal" ] ||
+    fail "LANG=es_MX without a terminal: $err"
+err=$(spanish </dev/null 2>&1 >/dev/null)
+[ "$err" = "quelvandor: la entrada y la salida estándar deben ser una terminal" ] ||
+    fail "LANG=es_MX.UTF-8 without a terminal: $err"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
