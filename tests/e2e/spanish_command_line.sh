@@ -99,6 +99,14 @@ err=$(spanish </dev/null 2>&1 >/dev/null)
 [ "$err" = "quelvandor: la entrada y la salida estándar deben ser una terminal" ] ||
     fail "LANG=es_MX.UTF-8 without a terminal: $err"
 
+# The system's reasons (strerror, in the C library's own catalogue) follow the same characters.
+err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" day 2024-06-15 2>&1 >&-)
+case "$err" in
+    'quelvandor: no se puede escribir en la salida estandar: '*) ;;
+    *) fail "LANG=es_MX, standard output closed: $err" ;;
+esac
+LC_ALL=C grep -q '[^ -~]\|?' <<<"$err" && fail "LANG=es_MX, the system's reason: $err"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
