@@ -144,6 +144,11 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
         {{"day", "--rule", "vailant"}, "regla 'vailant' desconocida; ¿quiso decir 'vaillant'?"},
         {{"find", "--sign", "acatle"}, "signo 'acatle' desconocido; ¿quiso decir 'acatl'?"},
         {{"find", "--month", "20"}, "veintena '20' está fuera del intervalo: va de 1 a 19"},
+        {{"find", "--month", "Etzalcualiztli"}, "veintena 'Etzalcualiztli' desconocida; una "
+                                                "veintena es de 1 a 19 o su nombre"},
+        {{"find", "--month", "Toxcat"}, "veintena 'Toxcat' desconocida; ¿quiso decir 'Toxcatl'?"},
+        {{"find", "--number", "chicom"}, "número 'chicom' desconocido; ¿quiso decir 'chicome'?"},
+        {{"find", "--number", "uno"}, "número 'uno' desconocido; un número es de 1 a 13"},
         {{"find", "--month", "19", "--month-day", "6"},
          "--month-day de los nemontemi '6' está fuera del intervalo: va de 1 a 5"},
         {{"find", "--same-as", "1997-02-01"}, "es el día bisiesto sin cuenta con esta regla"},
