@@ -83,10 +83,15 @@ int main(int argc, char** argv) {
     quelvandor::open_message_catalogue();
     if (argc > 1) return run_command_line(argc, argv);
 
+    // A terminal that cannot be taken is refused on standard error, in the locale's characters;
+    // the screens then draw from UTF-8 whatever the terminal.
+    const bool utf8 = quelvandor::adopt_user_locale();
+    quelvandor::use_catalogue_characters(utf8);
     std::string error;
     auto backend = quelvandor::TerminalBackend::open(error);
+    quelvandor::use_catalogue_characters(true);
     if (!backend) {
-        complain(error, quelvandor::adopt_user_locale());
+        complain(error, utf8);
         return 2;
     }
     quelvandor::Console console(*backend);

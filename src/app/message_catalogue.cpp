@@ -32,8 +32,14 @@ void open_message_catalogue() {
     use_catalogue_characters(true);
 }
 
+// The C library's own catalogue, which gives the system's reasons (strerror, dlerror) that
+// messages quote.
+constexpr const char* system_text_domain = "libc";
+
 void use_catalogue_characters(bool utf8) {
-    bind_textdomain_codeset(text_domain, utf8 ? "UTF-8" : "ASCII//TRANSLIT");
+    const char* characters = utf8 ? "UTF-8" : "ASCII//TRANSLIT";
+    bind_textdomain_codeset(text_domain, characters);
+    bind_textdomain_codeset(system_text_domain, characters);
 }
 
 }  // namespace quelvandor

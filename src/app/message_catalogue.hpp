@@ -14,9 +14,10 @@ std::filesystem::path catalogue_folder(const std::filesystem::path& program);
 // what is read and what is written for programs never depends on the language.
 void open_message_catalogue();
 
-// The characters the catalogue's texts come in: UTF-8, or plain ASCII with each accent dropped
-// (by the C library's transliteration in the user's LC_CTYPE), for output to a locale without
-// UTF-8. The screens take UTF-8 whatever the terminal, and show it as it can.
+// The characters the catalogue's texts come in, and the C library's reasons for a failure with
+// them: UTF-8, or plain ASCII with each accent dropped (by the C library's transliteration in
+// the user's LC_CTYPE), for output to a locale without UTF-8. The screens take UTF-8 whatever
+// the terminal, and show it as it can.
 void use_catalogue_characters(bool utf8);
 
 }  // namespace quelvandor

@@ -85,10 +85,14 @@ ShownCharacters shown_characters(const CommandContext& context) {
     return context.glyphs == Glyphs::utf8 ? ShownCharacters::utf8 : ShownCharacters::ascii;
 }
 
+// The longest message shown whole: what the user typed is already cut short inside it, and the
+// longest of the program's own (a table that cannot be drawn, in Spanish) runs to some 250.
+constexpr std::size_t longest_message = 400;
+
 // A message as one line: the characters of what the user typed as they were typed where the
 // locale can show them, '?' for the rest and for every control byte.
 std::string message_line(std::string_view message, const CommandContext& context) {
-    return "quelvandor: " + printable_text(message, 200, shown_characters(context));
+    return "quelvandor: " + printable_text(message, longest_message, shown_characters(context));
 }
 
 CommandOutcome refused(std::string_view message, const CommandContext& context,

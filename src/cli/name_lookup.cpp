@@ -48,32 +48,39 @@ int row_named(std::string_view folded, const NameTable<Row>& table,
     return 0;
 }
 
+// The refusals of one kind of name as whole messages, which a language words by the kind (a
+// twenty-day month is feminine in Spanish, a sign masculine): the name as typed, then the
+// nearest name and what is accepted.
+struct UnknownNameMessages {
+    const char* unknown;
+    const char* unknown_nearly;
+};
+
 // The refusal of a name: what is accepted, and the nearest name when there is one.
 template <typename Row>
-UsageError unknown_name(std::string_view text, std::string_view what, std::string_view accepted,
-                        const NameTable<Row>& table, const NameTable<Row>* other) {
+UsageError unknown_name(std::string_view text, const UnknownNameMessages& messages,
+                        std::string_view accepted, const NameTable<Row>& table,
+                        const NameTable<Row>* other) {
     std::vector<std::string_view> names;
     for (int row = Row::first; row <= Row::last; ++row) {
         names.push_back(table[Row{row}]);
         if (other) names.push_back((*other)[Row{row}]);
     }
-    // TRANSLATORS: %1$s what is named ("number", "sign"), %2$s the name as typed, then the
-    // nearest name and what is accepted.
     if (const auto near = nearest_name(text, names)) {
-        return UsageError(format_message(_("unknown %1$s %2$s; did you mean '%3$s'? (%4$s)"),
-                                         {what, quoted(text), *near, accepted}));
+        return UsageError(format_message(messages.unknown_nearly, {quoted(text), *near, accepted}));
     }
-    return UsageError(format_message(_("unknown %1$s %2$s; %3$s"), {what, quoted(text), accepted}));
+    return UsageError(format_message(messages.unknown, {quoted(text), accepted}));
 }
 
 template <typename Row>
-Row parse_named(std::string_view text, std::string_view what, std::string_view accepted,
+Row parse_named(std::string_view text, std::string_view what,
+                const UnknownNameMessages& messages, std::string_view accepted,
                 const NameTable<Row>& table, const NameTable<Row>* other = nullptr) {
     if (is_digits(text)) {
         return Row{parse_whole_number(text, what, Row::first, Row::last)};
     }
     if (const int row = row_named(folded_name(text), table, other)) return Row{row};
-    throw unknown_name(text, what, accepted, table, other);
+    throw unknown_name(text, messages, accepted, table, other);
 }
 
 }  // namespace
@@ -124,12 +131,20 @@ int parse_whole_number(std::string_view text, std::string_view what, int first, 
 
 DayNumber parse_day_number(std::string_view text) {
     return parse_named(text, _("number"),
+                       // TRANSLATORS: %1$s the name as typed, in quotes; %2$s the nearest
+                       // name; then what a number is.
+                       {_("unknown number %1$s; %2$s"),
+                        _("unknown number %1$s; did you mean '%2$s'? (%3$s)")},
                        _("a number is 1 to 13 or its name, ce to matlactlihuanyei"),
                        NameTables::number_names);
 }
 
 DaySign parse_day_sign(std::string_view text) {
     return parse_named(text, _("sign"),
+                       // TRANSLATORS: %1$s the name as typed, in quotes; %2$s the nearest
+                       // name; then what a sign is.
+                       {_("unknown sign %1$s; %2$s"),
+                        _("unknown sign %1$s; did you mean '%2$s'? (%3$s)")},
                        _("a sign is 1 to 20, its name (cipactli to xochitl) or its meaning "
                          "(water-monster to flower)"),
                        NameTables::sign_names, &NameTables::sign_translations);
@@ -137,6 +152,10 @@ DaySign parse_day_sign(std::string_view text) {
 
 SolarMonth parse_solar_month(std::string_view text) {
     return parse_named(text, C_("twenty-day month", "month"),
+                       // TRANSLATORS: a twenty-day month: %1$s the name as typed, in quotes;
+                       // %2$s the nearest name; then what a twenty-day month is.
+                       {_("unknown month %1$s; %2$s"),
+                        _("unknown month %1$s; did you mean '%2$s'? (%3$s)")},
                        _("a month is 1 to 19 or its name, Atlcoualco to Izcalli, or Nemontemi (19)"),
                        NameTables::solar_month_names);
 }

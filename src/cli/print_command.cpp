@@ -14,6 +14,7 @@
 #include "console/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
+#include "i18n/utf8_catalogue.hpp"
 
 namespace quelvandor {
 namespace {
@@ -131,16 +132,18 @@ PrintRequest read_print(const TypedArguments& typed, const CommandContext& conte
 }
 
 std::string carry_out_print(const PrintRequest& request, const CommandContext& context) {
-    const std::string rule_name = printed_rule_name(request.rule);
-    PrintJob job{.year = request.year,
-                 .month = request.month,
-                 .rule = {rule_name, request.rule.correlation},
-                 .paper = request.paper,
-                 .format = request.format,
-                 .document_date = request.document_date,
-                 .creator = "quelvandor " + context.version};
     std::string bytes;
     try {
+        // Pango draws every accent, whatever the terminal could show.
+        const CatalogueInUtf8 page_texts;
+        const std::string rule_name = printed_rule_name(request.rule);
+        PrintJob job{.year = request.year,
+                     .month = request.month,
+                     .rule = {rule_name, request.rule.correlation},
+                     .paper = request.paper,
+                     .format = request.format,
+                     .document_date = request.document_date,
+                     .creator = "quelvandor " + context.version};
         bytes = loaded_printed_calendar(job);
     } catch (const PrintFailed& failed) {
         throw OutputFailed{failed.what()};

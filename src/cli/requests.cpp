@@ -26,6 +26,7 @@
 #include "console/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
+#include "i18n/utf8_catalogue.hpp"
 
 namespace quelvandor {
 namespace {
@@ -289,6 +290,8 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
 std::string write(const CalendarFileRequest& request, const CommandContext& context,
                   const Output& out) {
     const RuleChoice& rule = request.rule;
+    // iCalendar's text is UTF-8, whatever the terminal could show.
+    const CatalogueInUtf8 event_texts;
     const auto offset = fixed_year_start_offset(rule.correlation);
     // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's day
     // as MM-DD; the name of a rule without a fixed new year's day.

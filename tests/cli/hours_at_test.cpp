@@ -13,6 +13,7 @@
 
 #include "cli/day_json.hpp"
 #include "command_runner.hpp"
+#include "support/spanish_messages.hpp"
 
 namespace quelvandor {
 namespace {
@@ -182,6 +183,26 @@ TEST(HoursAt, ATableThatCannotBeDrawnNamesTheZoneAndWhatToDo) {
     const CommandOutcome from_tz = run_cli({"hours", "--at", "40.7,-74", "--date", "2024-07-01"});
     EXPECT_EQ(from_tz.status, 1);
     EXPECT_EQ(from_tz.err, refusal + "Etc/UTC; give the place's zone with --tz\n");
+}
+
+// The longest form of that refusal, with a place to four decimals and in Spanish too, keeps
+// the words that say what to do: none of it is cut to fit.
+TEST(HoursAt, ATableThatCannotBeDrawnIsNamedWhole) {
+    const TzForTheRun tz("Etc/UTC");
+    const std::vector<std::string> arguments = {"hours", "--at", "-40.7128,-174.0061", "--date",
+                                                "2038-01-01"};
+    const CommandOutcome english = run_cli(arguments);
+    EXPECT_EQ(english.status, 1);
+    EXPECT_TRUE(english.err.starts_with("quelvandor: the hours cannot be divided at 40.7128 S, "
+                                        "174.0061 W on 2038-01-01: "))
+        << english.err;
+    EXPECT_TRUE(english.err.ends_with(" in Etc/UTC; give the place's zone with --tz\n"))
+        << english.err;
+    const testing::SpanishMessages spanish;
+    const CommandOutcome in_spanish = run_cli(arguments);
+    EXPECT_EQ(in_spanish.status, 1);
+    EXPECT_TRUE(in_spanish.err.ends_with(" en Etc/UTC; dé la zona del lugar con --tz\n"))
+        << in_spanish.err;
 }
 
 TEST(HoursAt, TodayOutsideTheSupportedDatesIsRefused) {

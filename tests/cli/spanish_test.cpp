@@ -144,6 +144,11 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
         {{"day", "--rule", "vailant"}, "regla 'vailant' desconocida; ¿quiso decir 'vaillant'?"},
         {{"find", "--sign", "acatle"}, "signo 'acatle' desconocido; ¿quiso decir 'acatl'?"},
         {{"find", "--month", "20"}, "veintena '20' está fuera del intervalo: va de 1 a 19"},
+        {{"find", "--month", "Etzalcualiztli"}, "veintena 'Etzalcualiztli' desconocida; una "
+                                                "veintena es de 1 a 19 o su nombre"},
+        {{"find", "--month", "Toxcat"}, "veintena 'Toxcat' desconocida; ¿quiso decir 'Toxcatl'?"},
+        {{"find", "--number", "chicom"}, "número 'chicom' desconocido; ¿quiso decir 'chicome'?"},
+        {{"find", "--number", "uno"}, "número 'uno' desconocido; un número es de 1 a 13"},
         {{"find", "--month", "19", "--month-day", "6"},
          "--month-day de los nemontemi '6' está fuera del intervalo: va de 1 a 5"},
         {{"find", "--same-as", "1997-02-01"}, "es el día bisiesto sin cuenta con esta regla"},
@@ -223,6 +228,18 @@ TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
     // And the screens, which draw their cells from UTF-8, have it back afterwards.
     const SpanishMessages spanish;
     EXPECT_EQ(lines_of(run_cli({"day", "2024-06-15"}).out).at(6), "señor del día - Patecatl");
+}
+
+// A calendar file is UTF-8 by its format: its Spanish keeps every accent under a locale without
+// UTF-8, while the messages beside it, meant for the terminal, still do without them.
+TEST(SpanishCommandLine, WithoutUtf8TheCalendarFileKeepsItsAccents) {
+    const CommandOutcome file = without_utf8({"ics", "--from", "2024-06-15", "--to", "2024-06-15"});
+    EXPECT_EQ(file.status, 0) << file.err;
+    EXPECT_NE(file.out.find("X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)"),
+              std::string::npos) << file.out;
+    EXPECT_NE(file.out.find("día 15 de la veintena"), std::string::npos) << file.out;
+    const CommandOutcome after = without_utf8({"day", "2024-02-30"});
+    EXPECT_NE(after.err.find("ese dia no existe"), std::string::npos) << after.err;
 }
 
 TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {

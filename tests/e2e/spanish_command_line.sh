@@ -55,6 +55,18 @@ else
 fi
 rm -f "$pdf"
 
+# A page is drawn by Pango, which shows every accent: under a locale without UTF-8 as well.
+pdf=$(mktemp --suffix=.pdf)
+if env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" print 2024-06 -o "$pdf"; then
+    text=$(pdftotext -layout "$pdf" - 2>/dev/null)
+    for words in 'Regla de Sahagún: año nuevo el 2 de febrero' 'miércoles' 'sábado'; do
+        grep -qF "$words" <<<"$text" || fail "print under LANG=es_MX lacks '$words'"
+    done
+else
+    fail "print under LANG=es_MX failed"
+fi
+rm -f "$pdf"
+
 err=$(spanish day 2024-02-30 2>&1 >/dev/null)
 [ "$err" = "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
     fail "a refusal: $err"
@@ -78,6 +90,22 @@ out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX.UTF-8 LC_MESSAGES=C "$binary" day 202
 [ "$out" = "date:  June 15  2024" ] || fail "LC_MESSAGES=C: $out"
 out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" day 2024-06-15 | sed -n 7p)
 [ "$out" = "senor del dia - Patecatl" ] || fail "LANG=es_MX: $out"
+
+# Without a terminal the full-screen program's refusal is in the locale's characters too.
+err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" </dev/null 2>&1 >/dev/null)
+[ "$err" = "quelvandor: la entrada y la salida estandar deben ser una terminal" ] ||
+    fail "LANG=es_MX without a terminal: $err"
+err=$(spanish </dev/null 2>&1 >/dev/null)
+[ "$err" = "quelvandor: la entrada y la salida estándar deben ser una terminal" ] ||
+    fail "LANG=es_MX.UTF-8 without a terminal: $err"
+
+# The system's reasons (strerror, in the C library's own catalogue) follow the same characters.
+err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" day 2024-06-15 2>&1 >&-)
+case "$err" in
+    'quelvandor: no se puede escribir en la salida estandar: '*) ;;
+    *) fail "LANG=es_MX, standard output closed: $err" ;;
+esac
+LC_ALL=C grep -q '[^ -~]\|?' <<<"$err" && fail "LANG=es_MX, the system's reason: $err"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
