@@ -2,9 +2,9 @@
 #include "cli/source_date.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "cli/ascii_text.hpp"
 #include "cli/usage_error.hpp"
 #include "console/printable.hpp"
 #include "i18n/message_format.hpp"
@@ -15,9 +15,7 @@ namespace quelvandor {
 std::time_t source_date_or(const CommandContext& context, std::time_t otherwise) {
     const std::string& epoch = context.source_date_epoch;
     if (epoch.empty()) return otherwise;
-    const bool digits = std::all_of(epoch.begin(), epoch.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
+    const bool digits = std::all_of(epoch.begin(), epoch.end(), is_ascii_digit);
     if (!digits) {
         throw UsageError(format_message(_("SOURCE_DATE_EPOCH '%s' is not a count of seconds since "
                                           "1970"),

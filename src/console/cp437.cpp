@@ -2,7 +2,10 @@
 #include "console/cp437.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "console/utf8.hpp"
 
 namespace quelvandor {
 
@@ -50,25 +53,13 @@ static_assert(unaccented_from.size() == unaccented_to.size());
 // The next character of `text` from `at`, moved past it; U'\uFFFD' for a byte that does not
 // begin a well-formed UTF-8 sequence, which is passed over alone.
 char32_t next_character(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                   : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+    const std::optional<Utf8Character> decoded = decode_utf8(text.substr(at));
+    if (!decoded) {
         ++at;
         return U'\uFFFD';
     }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const unsigned char continuation = byte(at + static_cast<std::size_t>(k));
-        if ((continuation & 0xC0) != 0x80) {
-            ++at;
-            return U'\uFFFD';
-        }
-        code = (code << 6) | (continuation & 0x3F);
-    }
-    at += static_cast<std::size_t>(length);
-    return code;
+    at += decoded->length;
+    return decoded->character;
 }
 
 // Controls (line ends in an output's text) pass as they are.
