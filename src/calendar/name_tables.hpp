@@ -7,7 +7,7 @@
 
 #include "calendar/calendar_expects.hpp"
 #include "calendar/day_count.hpp"
-#include "i18n/translate.hpp"
+#include "i18n/marked.hpp"
 
 namespace quelvandor {
 

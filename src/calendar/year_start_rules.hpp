@@ -7,7 +7,7 @@
 #include "calendar/calendar_expects.hpp"
 #include "calendar/calendar_state.hpp"
 #include "calendar/gregorian.hpp"
-#include "i18n/translate.hpp"
+#include "i18n/marked.hpp"
 
 namespace quelvandor {
 

@@ -7,6 +7,8 @@
 
 #include <libintl.h>
 
+#include "i18n/marked.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -41,5 +43,4 @@ inline const char* translated_plural(const char* singular, const char* plural,
 }  // namespace quelvandor
 
 #define _(english) ::quelvandor::translated(english)
-#define N_(english) english
 #define C_(context, english) ::quelvandor::translated_in(context "\004" english, english)
