@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cli/arguments.hpp"
-#include "cli/usage_error.hpp"
+#include "calendar/usage_error.hpp"
 #include "fuzz_check.hpp"
 
 namespace {
@@ -93,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 2: {
-            RuleChoice rule;
+            Rule rule = Rule::standard();
             if (!accepted([&] { rule = parse_rule(text); })) break;
-            const auto rule_offset = fixed_year_start_offset(rule.correlation);
-            check((rule.name == "caso") != rule_offset.has_value(),
+            const auto rule_offset = rule.year_start_offset();
+            check((rule.id() == RuleId::caso) != rule_offset.has_value(),
                   "every rule but caso has a fixed new year's day");
             if (!rule_offset) break;
             check(*rule_offset >= 0 && *rule_offset <= 364, "a rule's offset lies in a common year");

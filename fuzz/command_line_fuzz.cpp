@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
-#include "cli/day_json.hpp"
+#include "formats/day_json.hpp"
 #include "fuzz_check.hpp"
 #include "support/chrono_calendar.hpp"
 #include "support/chrono_caso.hpp"
@@ -82,7 +82,7 @@ void check_day(const Json& day, const Correlation& correlation) {
 void check_days(Request request, const CommandContext& context) {
     if (auto* day = std::get_if<DayRequest>(&request)) {
         day->json = true;
-        check_day(Json::parse(carried_out(request, context)), day->rule.correlation);
+        check_day(Json::parse(carried_out(request, context)), day->rule.correlation());
     } else if (auto* month = std::get_if<MonthRequest>(&request)) {
         month->json = true;
         const Json days = Json::parse(carried_out(request, context)).at("days");
@@ -90,7 +90,7 @@ void check_days(Request request, const CommandContext& context) {
         const year_month asked{year{month->month.year},
                                std::chrono::month{static_cast<unsigned>(month->month.month)}};
         check(days.size() == unsigned{(asked / last).day()}, "every day of the month");
-        for (const Json& d : days) check_day(d, month->rule.correlation);
+        for (const Json& d : days) check_day(d, month->rule.correlation());
     }
 }
 

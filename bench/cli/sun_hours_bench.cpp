@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "calendar/sun_events.hpp"
-#include "cli/sun_hours.hpp"
+#include "time/sun_events.hpp"
+#include "time/sun_hours.hpp"
 
 namespace quelvandor {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "calendar/gregorian.hpp"
 #include "calendar/solar_year.hpp"
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 #include "screens/range_messages.hpp"
 

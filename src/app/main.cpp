@@ -15,7 +15,7 @@
 #include "app/spine.hpp"
 #include "cli/command_line.hpp"
 #include "console/console.hpp"
-#include "console/printable.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 #include "console/terminal/terminal_backend.hpp"

@@ -8,8 +8,8 @@
 #include "app/date_entry.hpp"
 #include "app/year_start.hpp"
 #include "calendar/name_tables.hpp"
-#include "calendar/year_start_rules.hpp"
-#include "console/cp437.hpp"
+#include "calendar/rule.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 #include "screens/day/day_analysis.hpp"
@@ -72,10 +72,8 @@ namespace {
 // where it is one of the three, whichever way it was chosen.
 std::string year_start_line(int year_start_offset) {
     const NewYearsDay day = new_years_day_of(year_start_offset);
-    std::string name = cells_of(_("custom"));
-    for (const NamedYearStart& rule : named_year_starts) {
-        if (rule.offset == year_start_offset) name = shown_text(rule.name);
-    }
+    const Rule rule = Rule::with_new_year(year_start_offset);
+    const std::string name = shown_text(rule.display_name());
     // TRANSLATORS: %1$s the month's abbreviation, %2$s the day, %3$s the rule's name.
     return format_message(cells_of(_("new year's day: %1$s %2$s (%3$s)")),
                           {shown_month_short_name(day.month), std::to_string(day.day), name});

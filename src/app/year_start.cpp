@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "calendar/gregorian.hpp"
-#include "calendar/year_start_rules.hpp"
-#include "console/cp437.hpp"
+#include "calendar/rule.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 #include "screens/day/day_report.hpp"
 
@@ -31,8 +31,8 @@ void choose_year_start(Console& console, CalendarState& state) {
         switch (whole_answer(console.read_number(cells_of(_("choice")), QuestionMark::yes), 0, 3,
                              -1)) {
             case 0: return;
-            case 1: state.year_start_offset = duran_year_start.offset; return;
-            case 2: state.year_start_offset = vaillant_year_start.offset; return;
+            case 1: state.year_start_offset = *Rule::named(RuleId::duran).year_start_offset(); return;
+            case 2: state.year_start_offset = *Rule::named(RuleId::vaillant).year_start_offset(); return;
             case 3: enter_custom_new_year(console, state); return;
             default: console.write_line(cells_of(_("invalid")));
         }

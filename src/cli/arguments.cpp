@@ -4,13 +4,12 @@
 #include <array>
 #include <cstdio>
 #include <optional>
-#include <utility>
+#include <vector>
 
-#include "calendar/year_start_rules.hpp"
-#include "cli/ascii_text.hpp"
+#include "calendar/ascii_text.hpp"
 #include "cli/name_lookup.hpp"
-#include "cli/usage_error.hpp"
-#include "console/printable.hpp"
+#include "calendar/usage_error.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 
@@ -92,23 +91,10 @@ YearMonth parse_year_month(std::string_view text) {
     return month;
 }
 
-RuleChoice standard_rule() {
-    return {"sahagun", FixedNewYear{sahagun_year_start.offset}};
-}
-
-std::vector<RuleChoice> named_rules() {
-    std::vector<RuleChoice> rules;
-    for (const NamedYearStart& rule : named_year_starts) {
-        rules.push_back({folded_name(rule.name), FixedNewYear{rule.offset}});
-    }
-    rules.push_back({"caso", CasoCount{}});
-    return rules;
-}
-
-RuleChoice parse_rule(std::string_view text) {
+Rule parse_rule(std::string_view text) {
     const std::string name = folded_name(text);
-    for (RuleChoice& rule : named_rules()) {
-        if (name == rule.name) return std::move(rule);
+    for (const NamedRule& rule : named_rules) {
+        if (name == rule.key) return Rule::named(rule.id);
     }
     const std::string accepted =
         _("a rule is sahagun, duran, vaillant, caso or a custom new year's day as MM-DD");
@@ -121,15 +107,11 @@ RuleChoice parse_rule(std::string_view text) {
                   "none)"),
                 {quoted(text)}));
         }
-        // A new year's day of a named rule is that rule, under its name: the same days, and
-        // the same UIDs in a calendar file.
-        const int offset = year_start_offset_of({month, day});
-        for (const NamedYearStart& rule : named_year_starts) {
-            if (rule.offset == offset) return {folded_name(rule.name), FixedNewYear{offset}};
-        }
-        return {"custom", FixedNewYear{offset}};
+        return Rule::with_new_year(year_start_offset_of({month, day}));
     }
-    if (const auto near = nearest_name(text, {"sahagun", "duran", "vaillant", "caso"})) {
+    std::vector<std::string_view> keys;
+    for (const NamedRule& rule : named_rules) keys.push_back(rule.key);
+    if (const auto near = nearest_name(text, keys)) {
         // TRANSLATORS: %1$s the rule as typed, %2$s the nearest rule's name, %3$s what a rule is.
         throw UsageError(format_message(_("unknown rule %1$s; did you mean '%2$s'? (%3$s)"),
                                         {quoted(text), *near, accepted}));
@@ -147,13 +129,6 @@ int parse_clock_time(std::string_view text, std::string_view what, int first, in
                                         {what, quoted(text), clock_text(first), clock_text(last)}));
     }
     return minutes;
-}
-
-std::string new_year_text(int year_start_offset) {
-    const NewYearsDay day = new_years_day_of(year_start_offset);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d-%02d", day.month, day.day);
-    return text;
 }
 
 }  // namespace quelvandor

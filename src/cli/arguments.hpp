@@ -4,12 +4,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "calendar/day_place.hpp"
+#include "calendar/rule.hpp"
 #include "i18n/translate.hpp"
 #include "calendar/gregorian_date.hpp"
-#include "cli/date_texts.hpp"
+#include "calendar/date_texts.hpp"
 
 namespace quelvandor {
 
@@ -25,26 +24,12 @@ struct YearMonth {
 // YYYY-MM within 1940..2099.
 YearMonth parse_year_month(std::string_view text);
 
-// The correlation as the command line names it.
-struct RuleChoice {
-    std::string name;  // "sahagun", "duran", "vaillant", "custom" or "caso"
-    Correlation correlation;
-};
-
-RuleChoice standard_rule();
-
-// The fixed new year's days by name, then Caso's correlation.
-std::vector<RuleChoice> named_rules();
-
 // sahagun, duran, vaillant or caso in any case, or a custom new year's day as MM-DD of a common
 // year; the new year's day of a named rule (02-02, 03-01, 02-12) is that rule.
-RuleChoice parse_rule(std::string_view text);
+Rule parse_rule(std::string_view text);
 
 // HH:MM on a 24-hour clock, as minutes after midnight within [first, last]; a refusal names
 // `what` and the times accepted.
 int parse_clock_time(std::string_view text, std::string_view what, int first, int last);
-
-// New year's day of a rule as MM-DD.
-std::string new_year_text(int year_start_offset);
 
 }  // namespace quelvandor

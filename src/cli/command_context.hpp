@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "calendar/gregorian_date.hpp"
-#include "console/cell_view.hpp"
+#include "formats/calendar_file.hpp"
+#include "i18n/glyphs.hpp"
 
 namespace quelvandor {
 
@@ -29,9 +30,6 @@ struct OutputFailed {
     std::string message;
 };
 
-// Standard output as a command hands it over, a piece at a time, so that a long output (the
-// calendar file) goes out as it is made.
-using Output = std::function<void(std::string_view)>;
 
 // Standard output and standard error of a command, written by the caller, and its status:
 // 0 done, 1 nothing found or a file not written (or output lost, which the caller finds), 2 a refused command line.

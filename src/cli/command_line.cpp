@@ -9,9 +9,9 @@
 #include <optional>
 #include <utility>
 
-#include "cli/usage_error.hpp"
+#include "calendar/usage_error.hpp"
 #include "console/cell_view.hpp"
-#include "console/printable.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/day_json.hpp"
-#include "screens/hours/hour_division.hpp"
+#include "formats/day_json.hpp"
+#include "time/hour_division.hpp"
 
 namespace quelvandor {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/command_context.hpp"
-#include "console/printable.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 

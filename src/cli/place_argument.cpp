@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "cli/usage_error.hpp"
-#include "console/printable.hpp"
+#include "calendar/usage_error.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 
@@ -45,19 +45,6 @@ std::optional<double> decimal_degrees(std::string_view text) {
     return negative ? -value : value;
 }
 
-// Four decimals without trailing zeros, and the hemisphere's letter: `negative` or `positive`,
-// the latter for a value that shows as 0.
-// to_chars writes the point whatever the locale, where printf would write its decimal comma.
-std::string degrees_text(double degrees, std::string_view positive, std::string_view negative) {
-    char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, std::abs(degrees), std::chars_format::fixed, 4);
-    std::string shown(text, written.ptr);
-    while (shown.back() == '0') shown.pop_back();
-    if (shown.back() == '.') shown.pop_back();
-    return shown + " " + std::string(degrees < 0 && shown != "0" ? negative : positive);
-}
-
 }  // namespace
 Coordinates parse_place(std::string_view text) {
     const std::size_t comma = text.find(',');
@@ -82,12 +69,6 @@ Coordinates parse_place(std::string_view text) {
                                         {quoted(longitude_text)}));
     }
     return {*latitude, *longitude};
-}
-
-std::string place_text(Coordinates place) {
-    // TRANSLATORS: the letters of the four directions after a latitude or a longitude.
-    return degrees_text(place.latitude, C_("direction", "N"), C_("direction", "S")) + ", " +
-           degrees_text(place.longitude, C_("direction", "E"), C_("direction", "W"));
 }
 
 }  // namespace quelvandor

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/sun_events.hpp"
+#include "time/place_text.hpp"
+#include "time/sun_events.hpp"
 
 namespace quelvandor {
 
@@ -12,8 +13,5 @@ namespace quelvandor {
 // may stand around the numbers, as coordinates are often copied that way. Anything else is
 // refused with a UsageError.
 Coordinates parse_place(std::string_view text);
-
-// The place as "19.4326 N, 99.1332 W", to four decimals without trailing zeros.
-std::string place_text(Coordinates place);
 
 }  // namespace quelvandor

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <ctime>
 
-#include "calendar/year_start_rules.hpp"
-#include "cli/ascii_text.hpp"
+#include "calendar/rule.hpp"
+#include "calendar/ascii_text.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/output_file.hpp"
 #include "cli/source_date.hpp"
-#include "cli/usage_error.hpp"
-#include "console/printable.hpp"
+#include "calendar/usage_error.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 #include "i18n/utf8_catalogue.hpp"
@@ -102,17 +102,14 @@ std::string document_date_of(const CommandContext& context) {
 
 }  // namespace
 
-std::string printed_rule_name(const RuleChoice& rule) {
-    if (!fixed_year_start_offset(rule.correlation)) return "Caso";
-    for (const NamedYearStart& named : named_year_starts) {
-        if (folded_name(named.name) == rule.name) return std::string(translated_name(named.name));
-    }
-    return C_("rule", "Custom");
+std::string printed_rule_name(Rule rule) {
+    if (rule.is_custom()) return C_("rule", "Custom");
+    return std::string(translated_name(rule.display_name()));
 }
 
 PrintRequest read_print(const TypedArguments& typed, const CommandContext& context) {
     const PrintedSpan span = span_of(typed.year_or_month, context);
-    const RuleChoice rule = !typed.rule ? standard_rule() : parse_rule(*typed.rule);
+    const Rule rule = !typed.rule ? Rule::standard() : parse_rule(*typed.rule);
     const Paper paper = paper_of(typed.paper);
     if (!typed.output || typed.output->empty()) {
         throw UsageError(_("print needs -o FILE, a .pdf, .svg or .png file, or -o - for a PDF on "
@@ -139,7 +136,7 @@ std::string carry_out_print(const PrintRequest& request, const CommandContext& c
         const std::string rule_name = printed_rule_name(request.rule);
         PrintJob job{.year = request.year,
                      .month = request.month,
-                     .rule = {rule_name, request.rule.correlation},
+                     .rule = {rule_name, request.rule.correlation()},
                      .paper = request.paper,
                      .format = request.format,
                      .document_date = request.document_date,

@@ -15,7 +15,7 @@ namespace quelvandor {
 struct PrintRequest {
     int year;
     std::optional<int> month;  // none: the title page and all twelve months
-    RuleChoice rule;
+    Rule rule;
     Paper paper;
     PrintFormat format;
     std::string output;         // a file name, or "-" for standard output
@@ -29,6 +29,6 @@ PrintRequest read_print(const TypedArguments& typed, const CommandContext& conte
 std::string carry_out_print(const PrintRequest& request, const CommandContext& context);
 
 // The name a rule is printed under: the correlation's own ("Sahagun", "Caso"), or "Custom".
-std::string printed_rule_name(const RuleChoice& rule);
+std::string printed_rule_name(Rule rule);
 
 }  // namespace quelvandor

@@ -7,23 +7,24 @@
 #include <string_view>
 #include <utility>
 
+#include "calendar/date_texts.hpp"
 #include "calendar/day_place.hpp"
-#include "cli/calendar_file.hpp"
-#include "cli/comparison.hpp"
-#include "cli/day_json.hpp"
-#include "cli/day_words.hpp"
-#include "cli/elapsed_hours.hpp"
+#include "formats/calendar_file.hpp"
+#include "formats/comparison.hpp"
+#include "formats/day_json.hpp"
+#include "reports/day_words.hpp"
+#include "time/elapsed_hours.hpp"
 #include "cli/hours_command.hpp"
 #include "cli/name_lookup.hpp"
 #include "cli/place_argument.hpp"
 #include "cli/print_command.hpp"
 #include "cli/screen_text.hpp"
 #include "cli/source_date.hpp"
-#include "cli/sun_hours.hpp"
-#include "cli/text_columns.hpp"
-#include "cli/usage_error.hpp"
+#include "time/sun_hours.hpp"
+#include "formats/text_columns.hpp"
+#include "calendar/usage_error.hpp"
 #include "console/cell_view.hpp"
-#include "console/printable.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 #include "i18n/utf8_catalogue.hpp"
@@ -46,8 +47,8 @@ GregorianDate supported_today(const CommandContext& context) {
     return supported_today(context.today);
 }
 
-RuleChoice rule_of(const TypedArguments& typed) {
-    return !typed.rule ? standard_rule() : parse_rule(*typed.rule);
+Rule rule_of(const TypedArguments& typed) {
+    return !typed.rule ? Rule::standard() : parse_rule(*typed.rule);
 }
 
 std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
@@ -59,7 +60,7 @@ DayRequest read_day(const TypedArguments& typed, const CommandContext& context) 
 
 std::string print(const DayRequest& request, const CommandContext& context) {
     if (request.json) return json_text(day_json(request.date, request.rule));
-    return day_text(request.date, request.rule.correlation, context.glyphs);
+    return day_text(request.date, request.rule.correlation(), context.glyphs);
 }
 
 MonthRequest read_month(const TypedArguments& typed, const CommandContext& context) {
@@ -71,8 +72,8 @@ MonthRequest read_month(const TypedArguments& typed, const CommandContext& conte
 
 std::string print(const MonthRequest& request, const CommandContext& context) {
     const YearMonth month = request.month;
-    const RuleChoice& rule = request.rule;
-    if (!request.json) return month_text(month, rule.correlation, context.glyphs);
+    const Rule rule = request.rule;
+    if (!request.json) return month_text(month, rule.correlation(), context.glyphs);
     Json days = Json::array();
     const int length = days_in_month(month.month, is_leap_year(month.year));
     for (int day = 1; day <= length; ++day) {
@@ -136,8 +137,8 @@ std::string found_line(GregorianDate date, const Correlation& correlation, Glyph
 }
 
 FindRequest read_find(const TypedArguments& typed, const CommandContext& context) {
-    const RuleChoice rule = rule_of(typed);
-    const DayQuery query = query_of(typed, rule.correlation);
+    const Rule rule = rule_of(typed);
+    const DayQuery query = query_of(typed, rule.correlation());
     const GregorianDate from =
         !typed.from ? supported_today(context) : parse_date(*typed.from, "--from");
     const int count =
@@ -148,19 +149,20 @@ FindRequest read_find(const TypedArguments& typed, const CommandContext& context
 }
 
 Printed print(const FindRequest& request, const CommandContext& context) {
-    const RuleChoice& rule = request.rule;
+    const Rule rule = request.rule;
     const DayQuery& query = request.query;
     const GregorianDate from = request.from;
     const bool previous = request.direction == SearchDirection::backward;
     const std::vector<GregorianDate> found =
-        find_days(query, rule.correlation, from, request.direction, request.count);
+        find_days(query, rule.correlation(), from, request.direction, request.count);
 
-    const std::string rule_name = rule.name == "custom" ? C_("rule", "custom") : rule.name;
+    const std::string rule_name =
+        rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
     const std::string what = describe(query);
     // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
     // name, %3$s the date the search started from.
     if (found.empty()) {
-        if (!occurs_in_supported_range(query, rule.correlation)) {
+        if (!occurs_in_supported_range(query, rule.correlation())) {
             throw NothingFound{format_message(_("no day from 1940 to 2099 is %1$s under the %2$s rule"),
                                               {what, rule_name})};
         }
@@ -197,7 +199,7 @@ Printed print(const FindRequest& request, const CommandContext& context) {
     }
     std::string text;
     for (const GregorianDate date : found) {
-        text += found_line(date, rule.correlation, context.glyphs);
+        text += found_line(date, rule.correlation(), context.glyphs);
     }
     return {text, note};
 }
@@ -289,16 +291,16 @@ CalendarFileRequest read_calendar_file(const TypedArguments& typed,
 // The file goes out an event at a time, as it is made; it has no note.
 std::string write(const CalendarFileRequest& request, const CommandContext& context,
                   const Output& out) {
-    const RuleChoice& rule = request.rule;
+    const Rule rule = request.rule;
     // iCalendar's text is UTF-8, whatever the terminal could show.
     const CatalogueInUtf8 event_texts;
-    const auto offset = fixed_year_start_offset(rule.correlation);
+    const auto offset = rule.year_start_offset();
     // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's day
     // as MM-DD; the name of a rule without a fixed new year's day.
     const std::string name =
         offset ? format_message(_("Aztec count (%1$s, new year %2$s)"),
-                                {rule.name, new_year_text(*offset)})
-               : format_message(_("Aztec count (%s)"), {rule.name});
+                                {rule.key(), new_year_text(*offset)})
+               : format_message(_("Aztec count (%s)"), {rule.key()});
     write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
                         rule, out);
     return {};
@@ -310,14 +312,14 @@ std::string print(const PrintRequest& request, const CommandContext& context) {
 
 CompareRequest read_compare(const TypedArguments& typed, const CommandContext& context) {
     const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
-    std::optional<RuleChoice> custom;
+    std::optional<Rule> custom;
     if (typed.rule) {
         custom = parse_rule(*typed.rule);
-        if (custom->name != "custom") {
+        if (!custom->is_custom()) {
             // TRANSLATORS: %s the name of a correlation compare always shows.
             throw UsageError(format_message(
                 _("compare shows %s already; --rule adds a custom new year's day as MM-DD"),
-                {custom->name}));
+                {custom->key()}));
         }
     }
     return {date, compared_rules(custom), typed.json};

@@ -7,26 +7,26 @@
 #include <variant>
 #include <vector>
 
-#include "calendar/sun_events.hpp"
+#include "time/sun_events.hpp"
 #include "cli/arguments.hpp"
 #include "cli/command_context.hpp"
-#include "cli/day_search.hpp"
-#include "cli/local_time.hpp"
+#include "reports/day_search.hpp"
+#include "time/local_time.hpp"
 #include "cli/print_command.hpp"
 #include "cli/typed_arguments.hpp"
-#include "screens/hours/hour_division.hpp"
+#include "time/hour_division.hpp"
 
 namespace quelvandor {
 
 struct DayRequest {
     GregorianDate date;
-    RuleChoice rule;
+    Rule rule;
     bool json;
 };
 
 struct MonthRequest {
     YearMonth month;
-    RuleChoice rule;
+    Rule rule;
     bool json;
 };
 
@@ -35,7 +35,7 @@ struct FindRequest {
     GregorianDate from;
     SearchDirection direction;
     int count;
-    RuleChoice rule;
+    Rule rule;
     bool json;
 };
 
@@ -57,14 +57,14 @@ struct PlaceHoursRequest {
 struct CalendarFileRequest {
     GregorianDate first;
     GregorianDate last;
-    RuleChoice rule;
+    Rule rule;
     std::time_t stamp;
 };
 
 // A date under every named correlation and a custom one.
 struct CompareRequest {
     GregorianDate date;
-    std::vector<RuleChoice> rules;
+    std::vector<Rule> rules;
     bool json;
 };
 

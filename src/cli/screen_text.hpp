@@ -9,7 +9,7 @@
 #include "calendar/day_place.hpp"
 #include "cli/arguments.hpp"
 #include "console/cell_view.hpp"
-#include "screens/hours/hour_division.hpp"
+#include "time/hour_division.hpp"
 
 namespace quelvandor {
 

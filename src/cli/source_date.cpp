@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "cli/ascii_text.hpp"
-#include "cli/usage_error.hpp"
-#include "console/printable.hpp"
+#include "calendar/ascii_text.hpp"
+#include "calendar/usage_error.hpp"
+#include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 

@@ -6,16 +6,15 @@
 #include <ctime>
 
 #include "cli/command_context.hpp"
+#include "formats/calendar_file.hpp"
 
 namespace quelvandor {
 
-// The last second a stamp can hold, 9999-12-31T23:59:59Z: its year has four digits.
-inline constexpr std::time_t latest_stamp =
-    (std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::days{1} -
-     std::chrono::seconds{1})
-        .time_since_epoch()
-        .count();
-static_assert(latest_stamp == 253402300799);
+static_assert(latest_stamp ==
+              (std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::days{1} -
+               std::chrono::seconds{1})
+                  .time_since_epoch()
+                  .count());
 
 // Its seconds when it is set, else `otherwise`; a UsageError when it is not a count of seconds
 // up to latest_stamp.

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 
 namespace quelvandor {
 
@@ -146,19 +146,6 @@ char box_glyph_ascii(BoxArms arms, bool dot) {
     return ' ';
 }
 
-void append_utf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 char32_t shown_glyph(const CellView& view, Glyphs glyphs) {
     const bool utf8 = glyphs == Glyphs::utf8;
     if (view.shows_lines()) {
@@ -167,10 +154,6 @@ char32_t shown_glyph(const CellView& view, Glyphs glyphs) {
     }
     return utf8 ? cp437_to_unicode(view.character)
                 : static_cast<char32_t>(cp437_to_ascii(view.character));
-}
-
-std::string text_for(std::string_view utf8, Glyphs glyphs) {
-    return glyphs == Glyphs::utf8 ? std::string(utf8) : ascii_from_utf8(utf8);
 }
 
 std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs) {

@@ -7,6 +7,7 @@
 
 #include "console/colour.hpp"
 #include "console/screen_model.hpp"
+#include "i18n/glyphs.hpp"
 
 namespace quelvandor {
 
@@ -49,17 +50,8 @@ char32_t box_glyph(BoxArms arms, bool dot);
 // The same for a display with no box-drawing characters.
 char box_glyph_ascii(BoxArms arms, bool dot);
 
-// A character of the Basic Multilingual Plane (every glyph the screens show) as UTF-8.
-void append_utf8(std::string& text, char32_t c);
-
-// Which characters a display can show: Unicode through UTF-8, or plain ASCII only.
-enum class Glyphs { utf8, ascii };
-
 // The character a cell shows on such a display: its code page 437 character or its lines.
 char32_t shown_glyph(const CellView& view, Glyphs glyphs);
-
-// UTF-8 text (the catalogue's words) for such a display: as it stands, or without accents.
-std::string text_for(std::string_view utf8, Glyphs glyphs);
 
 // One row as such a display shows it, encoded for it, trailing blanks dropped.
 std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs);

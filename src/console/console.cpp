@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "console/line_editor.hpp"
 #include "console/number_form.hpp"
 #include "i18n/message_format.hpp"

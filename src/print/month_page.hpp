@@ -10,7 +10,7 @@
 #include "calendar/day_count.hpp"
 #include "calendar/day_place.hpp"
 #include "print/paper.hpp"
-#include "screens/month/month_description.hpp"
+#include "reports/month_description.hpp"
 
 namespace quelvandor {
 

@@ -5,7 +5,7 @@
 
 #include "calendar/calendar_expects.hpp"
 #include "calendar/name_tables.hpp"
-#include "calendar/year_start_rules.hpp"
+#include "calendar/rule.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 

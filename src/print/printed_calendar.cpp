@@ -13,7 +13,7 @@
 #include "i18n/translate.hpp"
 #include "print/page_texts.hpp"
 #include "print/title_page.hpp"
-#include "screens/month/month_description.hpp"
+#include "reports/month_description.hpp"
 
 namespace quelvandor {
 namespace {

@@ -16,7 +16,7 @@
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "calendar/solar_year.hpp"
-#include "calendar/year_start_rules.hpp"
+#include "calendar/rule.hpp"
 
 namespace quelvandor {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 
 namespace quelvandor {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/cell_view.hpp"
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "screens/hours/hours_screen.hpp"
 #include "support/session.hpp"
 #include "support/spanish_messages.hpp"

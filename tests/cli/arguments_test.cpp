@@ -22,17 +22,17 @@ TEST(Arguments, RulesGiveTheOffsetsOfTheYearStartDialogue) {
         {" 03-01 ", "duran", 59},   {" Sahagun", "sahagun", 32},
     };
     for (const Case& c : cases) {
-        const RuleChoice rule = parse_rule(c.text);
-        EXPECT_EQ(rule.name, c.name) << c.text;
-        EXPECT_EQ(rule.correlation, Correlation{FixedNewYear{c.offset}}) << c.text;
+        const Rule rule = parse_rule(c.text);
+        EXPECT_EQ(rule.key(), c.name) << c.text;
+        EXPECT_EQ(rule.correlation(), Correlation{FixedNewYear{c.offset}}) << c.text;
     }
 }
 
 TEST(Arguments, CasoIsTheContinuousCountInAnyCase) {
     for (const char* text : {"caso", "Caso", "CASO"}) {
-        const RuleChoice rule = parse_rule(text);
-        EXPECT_EQ(rule.name, "caso") << text;
-        EXPECT_EQ(rule.correlation, Correlation{CasoCount{}}) << text;
+        const Rule rule = parse_rule(text);
+        EXPECT_EQ(rule.key(), "caso") << text;
+        EXPECT_EQ(rule.correlation(), Correlation{CasoCount{}}) << text;
     }
 }
 

@@ -14,7 +14,7 @@
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
-#include "cli/calendar_file.hpp"
+#include "formats/calendar_file.hpp"
 #include "command_runner.hpp"
 #include "support/chrono_calendar.hpp"
 

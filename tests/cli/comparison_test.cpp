@@ -10,7 +10,7 @@
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
-#include "cli/comparison.hpp"
+#include "formats/comparison.hpp"
 #include "command_runner.hpp"
 #include "support/chrono_calendar.hpp"
 #include "support/chrono_caso.hpp"
@@ -104,7 +104,7 @@ Row caso_row(const test_dates::SupportedDate& d) {
 // Every supported date: within 80 columns, and each column holding what the oracles give, so no
 // text ever runs into the next column.
 TEST(Compare, EverySupportedDateColumnByColumnAgainstTheOracles) {
-    const std::vector<RuleChoice> rules = compared_rules(parse_rule("12-31"));
+    const std::vector<Rule> rules = compared_rules(parse_rule("12-31"));
     int faults = 0;
     std::string first_fault;
     for (const test_dates::SupportedDate& d : test_dates::supported_dates()) {

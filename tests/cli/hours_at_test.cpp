@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/day_json.hpp"
+#include "formats/day_json.hpp"
 #include "command_runner.hpp"
 #include "support/spanish_messages.hpp"
 

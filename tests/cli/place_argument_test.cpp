@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "usage_refusal.hpp"
+#include "support/usage_refusal.hpp"
 
 namespace quelvandor {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 
 namespace quelvandor {
 namespace {

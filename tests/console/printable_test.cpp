@@ -1,7 +1,7 @@
 // Outside text shown back: every character and every short byte string against the C
 // library's own UTF-8 decoder, the marks that are never shown, and the cut after so many
 // characters.
-#include "console/printable.hpp"
+#include "i18n/printable.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 

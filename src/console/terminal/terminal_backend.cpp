@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "console/cell_view.hpp"
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
-#include "console/printable.hpp"
+#include "i18n/printable.hpp"
 #include "console/screen_model.hpp"
 #include "console/terminal/key_decoder.hpp"
 #include "console/terminal/screen_writer.hpp"

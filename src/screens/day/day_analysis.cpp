@@ -8,7 +8,7 @@
 #include "screens/day/day_report.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "screens/range_messages.hpp"
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 
 namespace quelvandor {

@@ -6,7 +6,7 @@
 #include "calendar/ceremonies.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/solar_year.hpp"
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "console/number_form.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"

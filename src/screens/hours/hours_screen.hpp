@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "screens/hours/hour_division.hpp"
+#include "time/hour_division.hpp"
 
 namespace quelvandor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 #include "screens/hours/clock_time.hpp"
 #include "screens/hours/hours_screen.hpp"

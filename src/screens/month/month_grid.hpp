@@ -5,7 +5,7 @@
 
 #include "calendar/day_count.hpp"
 #include "console/console.hpp"
-#include "screens/month/month_layout.hpp"
+#include "reports/month_layout.hpp"
 
 namespace quelvandor {
 

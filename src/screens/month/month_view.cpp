@@ -9,7 +9,7 @@
 #include "screens/month/month_grid.hpp"
 #include "screens/range_messages.hpp"
 #include "screens/shown_names.hpp"
-#include "console/cp437.hpp"
+#include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 
 namespace quelvandor {

@@ -4,7 +4,7 @@
 
 #include "calendar/calendar_state.hpp"
 #include "console/console.hpp"
-#include "screens/month/month_description.hpp"
+#include "reports/month_description.hpp"
 
 namespace quelvandor {
 

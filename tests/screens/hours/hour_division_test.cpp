@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screens/hours/clock_time.hpp"
-#include "screens/hours/hour_division.hpp"
+#include "time/hour_division.hpp"
 
 namespace quelvandor {
 namespace {

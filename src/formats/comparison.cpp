@@ -1,0 +1,81 @@
+// The table and the JSON of a date under every correlation.
+#include "formats/comparison.hpp"
+
+#include "calendar/ceremonies.hpp"
+#include "calendar/date_texts.hpp"
+#include "calendar/name_tables.hpp"
+#include "reports/day_words.hpp"
+#include "formats/text_columns.hpp"
+#include "i18n/translate.hpp"
+
+namespace quelvandor {
+namespace {
+
+// Where each column begins: each after the longest text of the one before it, so that the
+// longest ceremony ("Tezcatlipoca & Omacatl") ends in column 80. A translation keeps its
+// headings and its texts within the same widths.
+constexpr std::size_t count_column = 9;          // after "vaillant"
+constexpr std::size_t solar_column = 25;         // after "13 cozcaquahtli"
+constexpr std::size_t bearer_column = 46;        // after "20 Tlacaxipeualitzli"
+constexpr std::size_t ceremony_column = 58;      // after "year bearer"
+
+
+std::string row(std::string_view rule, std::string_view count, std::string_view solar,
+                std::string_view bearer, std::string_view ceremony) {
+    return in_columns({{0, rule},
+                       {count_column, count},
+                       {solar_column, solar},
+                       {bearer_column, bearer},
+                       {ceremony_column, ceremony}}) +
+           "\n";
+}
+
+std::string row_of(GregorianDate date, Rule rule) {
+    const DayPlace place = place_of_day(date, rule.correlation());
+    const std::string bearer = place.year_bearer ? count_words(*place.year_bearer) : "-";
+    const std::string name = rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
+    if (place.uncounted) {
+        // TRANSLATORS: twenty cells at most, in the column of the twenty-day month.
+        return row(name, "-", C_("comparison", "uncounted leap day"), bearer, "");
+    }
+    const DayWords words = day_words(place);
+    const int ceremony = moveable_ceremony(place.count.number, place.count.sign);
+    return row(name, words.count, words.solar, bearer,
+               ceremony == 0 ? ""
+                             : translated_name(NameTables::ceremony_patrons[CeremonyIndex{ceremony}]));
+}
+
+}  // namespace
+
+std::vector<Rule> compared_rules(std::optional<Rule> custom) {
+    std::vector<Rule> rules;
+    for (const NamedRule& rule : named_rules) rules.push_back(Rule::named(rule.id));
+    if (custom) rules.push_back(*custom);
+    return rules;
+}
+
+std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules) {
+    std::string text = iso_date(date) + "\n";
+    // TRANSLATORS: the table's headings, at most 8, 15, 20, 11 and 22 cells.
+    text += row(_("rule"), _("count"), C_("heading", "twenty-day month"), _("year bearer"),
+                _("ceremony"));
+    for (const Rule rule : rules) text += row_of(date, rule);
+    // TRANSLATORS: the line under the table, 80 cells at most.
+    return text + _("Fixed new year's day, leap day passed over; caso: unbroken count, drifting "
+                    "year") +
+           "\n";
+}
+
+Json comparison_json(GregorianDate date, const std::vector<Rule>& rules) {
+    Json correlations = Json::array();
+    for (const Rule rule : rules) {
+        Json day = day_json(date, rule);
+        // Said once for all of them.
+        day.erase("date");
+        day.erase("weekday");
+        correlations.push_back(std::move(day));
+    }
+    return {{"date", iso_date(date)}, {"correlations", correlations}};
+}
+
+}  // namespace quelvandor

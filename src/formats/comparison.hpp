@@ -1,0 +1,22 @@
+// One date under every correlation side by side: a row a correlation with its count, its day
+// of the twenty-day month, its year's bearer and its ceremony, as a table or as JSON.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/day_json.hpp"
+
+namespace quelvandor {
+
+// Every named rule, then the custom one when given.
+std::vector<Rule> compared_rules(std::optional<Rule> custom);
+
+// The date, the table within 80 columns and a line on how the correlations differ.
+std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules);
+
+// {"date": ..., "correlations": [{"rule": ..., and the fields of the day}, ...]}
+Json comparison_json(GregorianDate date, const std::vector<Rule>& rules);
+
+}  // namespace quelvandor

@@ -1,0 +1,117 @@
+// Local sunrise and sunset for the table of hours.
+#include "time/sun_hours.hpp"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "calendar/date_texts.hpp"
+#include "time/place_text.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+
+namespace quelvandor {
+namespace {
+
+constexpr int noon = 12 * 60;
+
+SunEvents local_day_events(Coordinates place, GregorianDate date, const LocalZone& zone) {
+    const auto offset = zone.utc_offset_at_noon(date);
+    return sun_events(date, place, static_cast<double>(offset.count()));
+}
+
+// The event's instant, rounded here, once, to the nearest minute (a half up), since rounding
+// it to a second first could carry 29.6 seconds up.
+std::chrono::sys_seconds event_instant(GregorianDate date, const HorizonEvent& event) {
+    const auto minutes =
+        std::chrono::minutes{static_cast<long long>(std::floor(event.utc_minutes + 0.5))};
+    return to_sys_days(date) + minutes;
+}
+
+// The two refusals of an event that does not happen, under a polar day and a polar night: each
+// names the place (%1$s) and the date (%2$s).
+struct MissingEvent {
+    const char* polar_day;
+    const char* polar_night;
+};
+
+// The refusal when an event of `date` does not happen, or nothing.
+std::optional<NoSunHours> missing(const HorizonEvent& event, const MissingEvent& refusals,
+                                  GregorianDate date, Coordinates place) {
+    if (event.passage == HorizonPassage::crosses) return std::nullopt;
+    const bool day = event.passage == HorizonPassage::stays_above;
+    return NoSunHours{day ? NoSunHoursReason::polar_day : NoSunHoursReason::polar_night,
+                      format_message(day ? refusals.polar_day : refusals.polar_night,
+                                     {place_text(place), iso_date(date)})};
+}
+
+// The refusal when a local time falls outside [first, last] of the local day `expected`:
+// `refusal` names the place and the date asked for, the time and the date it falls at, the
+// first and last time on the date the table needs, and the zone.
+std::optional<NoSunHours> outside(const LocalMinute& time, const char* refusal,
+                                  GregorianDate expected, int first, int last,
+                                  GregorianDate date, Coordinates place, const LocalZone& zone) {
+    if (time.date == expected && first <= time.minute_of_day && time.minute_of_day <= last) {
+        return std::nullopt;
+    }
+    return NoSunHours{NoSunHoursReason::outside_the_table,
+                      format_message(refusal, {place_text(place), iso_date(date),
+                                               clock_text(time.minute_of_day), iso_date(time.date),
+                                               clock_text(first), clock_text(last),
+                                               iso_date(expected), zone.name()})};
+}
+
+}  // namespace
+
+std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate local_date,
+                                             const LocalZone& zone) {
+    const GregorianDate next_date = next_day(local_date);
+    const SunEvents today = local_day_events(place, local_date, zone);
+    const SunEvents tomorrow = local_day_events(place, next_date, zone);
+    for (const auto& refusal :
+         {missing(today.sunrise,
+                  {_("no sunrise at %1$s on %2$s: the sun stays above the horizon (polar day)"),
+                   _("no sunrise at %1$s on %2$s: the sun stays below the horizon (polar night)")},
+                  local_date, place),
+          missing(today.sunset,
+                  {_("no sunset at %1$s on %2$s: the sun stays above the horizon (polar day)"),
+                   _("no sunset at %1$s on %2$s: the sun stays below the horizon (polar night)")},
+                  local_date, place),
+          missing(tomorrow.sunrise,
+                  {_("no sunrise at %1$s on %2$s, the next day: the sun stays above the horizon "
+                     "(polar day)"),
+                   _("no sunrise at %1$s on %2$s, the next day: the sun stays below the horizon "
+                     "(polar night)")},
+                  next_date, place)}) {
+        if (refusal) return *refusal;
+    }
+    const SunInstants at{event_instant(local_date, today.sunrise),
+                         event_instant(local_date, today.sunset),
+                         event_instant(next_date, tomorrow.sunrise)};
+    const std::array instants{at.sunrise, at.sunset, at.next_sunrise};
+    const auto local = zone.local_times(instants);
+    const LocalMinute sunrise = minute_of(local[0]);
+    const LocalMinute sunset = minute_of(local[1]);
+    const LocalMinute next_sunrise = minute_of(local[2]);
+    for (const auto& refusal :
+         // TRANSLATORS: %1$s the place, %2$s the date asked for, %3$s and %4$s the time and the
+         // date the event falls at, %5$s to %6$s on %7$s where the table needs it, %8$s the
+         // time zone.
+         {outside(sunrise,
+                  _("the hours cannot be divided at %1$s on %2$s: the sunrise falls at %3$s on "
+                    "%4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
+                  local_date, 0, noon - 1, local_date, place, zone),
+          outside(sunset,
+                  _("the hours cannot be divided at %1$s on %2$s: the sunset falls at %3$s on "
+                    "%4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
+                  local_date, noon, 24 * 60 - 1, local_date, place, zone),
+          outside(next_sunrise,
+                  _("the hours cannot be divided at %1$s on %2$s: the next sunrise falls at %3$s "
+                    "on %4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
+                  next_date, 0, noon - 1, local_date, place, zone)}) {
+        if (refusal) return *refusal;
+    }
+    return SunHours{sunrise.minute_of_day, sunset.minute_of_day, next_sunrise.minute_of_day, at};
+}
+
+}  // namespace quelvandor
