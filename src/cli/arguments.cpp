@@ -57,21 +57,25 @@ std::string quoted(std::string_view text) { return quoted_printable(text, 40); }
 GregorianDate parse_date(std::string_view text, std::string_view what) {
     const auto fields = fields_of<3>(text, {4, 2, 2}, '-');
     const std::string shown = quoted(text);
-    // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
-    // value as typed, in quotes.
     if (!fields) {
         throw UsageError(format_message(
+            // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
+            // value as typed, in quotes.
             _("bad %1$s %2$s: a date is YYYY-MM-DD, from 1940-01-01 to 2099-12-31"), {what, shown}));
     }
     const GregorianDate date{(*fields)[0], (*fields)[1], (*fields)[2]};
     if (date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > days_in_month(date.month, is_leap_year(date.year))) {
+        // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
+        // value as typed, in quotes.
         throw UsageError(format_message(_("bad %1$s %2$s: there is no such day; a date is "
                                           "YYYY-MM-DD, from 1940-01-01 to 2099-12-31"),
                                         {what, shown}));
     }
     if (!is_supported(date)) {
         throw UsageError(format_message(
+            // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
+            // value as typed, in quotes.
             _("%1$s %2$s is out of range: dates go from 1940-01-01 to 2099-12-31"), {what, shown}));
     }
     return date;

@@ -18,10 +18,10 @@
 namespace quelvandor {
 namespace {
 
-// TRANSLATORS: the whole of --help; its lines keep within 80 columns, and the subcommands
-// and options stay as they are.
 std::string overview() {
     return _(
+    // TRANSLATORS: the whole of --help; its lines keep within 80 columns, and the subcommands
+    // and options stay as they are.
     "Usage: quelvandor [SUBCOMMAND [OPTIONS]]\n"
     "The calendar of the Aztecs of Mexico, for any date from 1940 to 2099:\n"
     "each day's number and sign of the 260-day count and its place in the\n"
@@ -113,13 +113,13 @@ std::string unexpected(std::string_view argument) {
     return format_message(_("unexpected argument %s"), {quoted_printable(argument, 40)});
 }
 
-// TRANSLATORS: %s an option.
 std::string takes_no_value(std::string_view option) {
+    // TRANSLATORS: %s an option.
     return format_message(_("%s takes no value"), {option});
 }
 
-// TRANSLATORS: %s an option.
 std::string needs_a_value(std::string_view option) {
+    // TRANSLATORS: %s an option.
     return format_message(_("%s needs a value"), {option});
 }
 
@@ -330,8 +330,8 @@ struct CommandLine::Parser {
                 if (equals != std::string::npos) return takes_no_value(name);
                 continue;
             }
-            // TRANSLATORS: %s an option.
             if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+                // TRANSLATORS: %s an option.
                 return format_message(_("%s is given more than once"), {name});
             }
             seen.push_back(name);

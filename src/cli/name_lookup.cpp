@@ -116,13 +116,14 @@ std::optional<std::string> nearest_name(std::string_view text,
 int parse_whole_number(std::string_view text, std::string_view what, int first, int last) {
     const std::string low = std::to_string(first);
     const std::string high = std::to_string(last);
-    // TRANSLATORS: %1$s what is asked for, %2$s the value as typed, %3$s and %4$s its range.
     if (!is_digits(text)) {
+        // TRANSLATORS: %1$s what is asked for, %2$s the value as typed, %3$s and %4$s its range.
         throw UsageError(format_message(_("bad %1$s %2$s: it is a number from %3$s to %4$s"),
                                         {what, quoted(text), low, high}));
     }
     const int value = std::stoi(std::string(without_blanks_around(text)));
     if (value < first || value > last) {
+        // TRANSLATORS: %1$s what is asked for, %2$s the value as typed, %3$s and %4$s its range.
         throw UsageError(format_message(_("%1$s %2$s is out of range: it is %3$s to %4$s"),
                                         {what, quoted(text), low, high}));
     }

@@ -17,8 +17,8 @@
 namespace quelvandor {
 namespace {
 
-// TRANSLATORS: %1$s the file, in quotes, %2$s the system's reason.
 [[noreturn]] void fail(const std::string& path, int error) {
+    // TRANSLATORS: %1$s the file, in quotes, %2$s the system's reason.
     throw OutputFailed{format_message(_("cannot write %1$s: %2$s"),
                                       {quoted_printable(path, 80), std::strerror(error)})};
 }

@@ -159,31 +159,36 @@ Printed print(const FindRequest& request, const CommandContext& context) {
     const std::string rule_name =
         rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
     const std::string what = describe(query);
-    // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
-    // name, %3$s the date the search started from.
     if (found.empty()) {
         if (!occurs_in_supported_range(query, rule.correlation())) {
+            // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
+            // name, %3$s the date the search started from.
             throw NothingFound{format_message(_("no day from 1940 to 2099 is %1$s under the %2$s rule"),
                                               {what, rule_name})};
         }
         throw NothingFound{format_message(
+            // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
+            // name, %3$s the date the search started from.
             previous ? _("no day before %3$s is %1$s under the %2$s rule: the dates begin with "
                          "1940-01-01")
+                     // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
+                     // name, %3$s the date the search started from.
                      : _("no day after %3$s is %1$s under the %2$s rule: the dates end with "
                          "2099-12-31"),
             {what, rule_name, iso_date(from)})};
     }
     // Fewer than asked: the search reached the end of the supported dates.
     const bool ran_out = static_cast<int>(found.size()) < request.count;
-    // TRANSLATORS: %1$s the dates found, %2$s the dates asked for.
     const std::string note =
         !ran_out ? std::string()
                  : format_message(
                        previous ? translated_plural(
+                                      // TRANSLATORS: %1$s the dates found, %2$s the dates asked for.
                                       "only %1$s of %2$s: the dates begin with 1940-01-01",
                                       "only %1$s of %2$s: the dates begin with 1940-01-01",
                                       found.size())
                                 : translated_plural(
+                                      // TRANSLATORS: %1$s the dates found, %2$s the dates asked for.
                                       "only %1$s of %2$s: the dates end with 2099-12-31",
                                       "only %1$s of %2$s: the dates end with 2099-12-31",
                                       found.size()),
@@ -258,8 +263,8 @@ std::string print(const PlaceHoursRequest& request, const CommandContext& contex
         json.update(hour_table_json(times, table));
         return json_text(json);
     }
-    // TRANSLATORS: %1$s the place, %2$s the date, %3$s the time zone, then the three times.
     const std::string times_line = format_message(
+        // TRANSLATORS: %1$s the place, %2$s the date, %3$s the time zone, then the three times.
         _("%1$s on %2$s (%3$s): sunrise %4$s, sunset %5$s, next sunrise %6$s"),
         {place_text(request.place), iso_date(request.date), request.zone.name(),
          clock_text(sun.sunrise), clock_text(sun.sunset), clock_text(sun.next_sunrise)});
@@ -295,11 +300,13 @@ std::string write(const CalendarFileRequest& request, const CommandContext& cont
     // iCalendar's text is UTF-8, whatever the terminal could show.
     const CatalogueInUtf8 event_texts;
     const auto offset = rule.year_start_offset();
-    // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's day
-    // as MM-DD; the name of a rule without a fixed new year's day.
     const std::string name =
+        // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's
+        // day as MM-DD.
         offset ? format_message(_("Aztec count (%1$s, new year %2$s)"),
                                 {rule.key(), new_year_text(*offset)})
+               // TRANSLATORS: the calendar's name in a calendar app for a rule without a fixed
+               // new year's day: %s the rule.
                : format_message(_("Aztec count (%s)"), {rule.key()});
     write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
                         rule, out);
@@ -316,8 +323,8 @@ CompareRequest read_compare(const TypedArguments& typed, const CommandContext& c
     if (typed.rule) {
         custom = parse_rule(*typed.rule);
         if (!custom->is_custom()) {
-            // TRANSLATORS: %s the name of a correlation compare always shows.
             throw UsageError(format_message(
+                // TRANSLATORS: %s the name of a correlation compare always shows.
                 _("compare shows %s already; --rule adds a custom new year's day as MM-DD"),
                 {custom->key()}));
         }

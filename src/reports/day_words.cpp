@@ -21,8 +21,8 @@ DayWords day_words(const DayPlace& day) {
                        std::string(NameTables::solar_month_names[day.solar_month]),
                    {}};
     if (const int ceremony = moveable_ceremony(number, sign); ceremony != 0) {
-        // TRANSLATORS: %s the deity a moveable ceremony honours.
         words.ceremony = format_message(
+            // TRANSLATORS: %s the deity a moveable ceremony honours.
             _("ceremony of %s"), {translated_name(NameTables::ceremony_patrons[CeremonyIndex{ceremony}])});
     }
     return words;

@@ -94,18 +94,24 @@ std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate lo
     const LocalMinute sunset = minute_of(local[1]);
     const LocalMinute next_sunrise = minute_of(local[2]);
     for (const auto& refusal :
-         // TRANSLATORS: %1$s the place, %2$s the date asked for, %3$s and %4$s the time and the
-         // date the event falls at, %5$s to %6$s on %7$s where the table needs it, %8$s the
-         // time zone.
          {outside(sunrise,
+                  // TRANSLATORS: %1$s the place, %2$s the date asked for, %3$s and %4$s the time
+                  // and the date the event falls at, %5$s to %6$s on %7$s where the table needs
+                  // it, %8$s the time zone.
                   _("the hours cannot be divided at %1$s on %2$s: the sunrise falls at %3$s on "
                     "%4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
                   local_date, 0, noon - 1, local_date, place, zone),
           outside(sunset,
+                  // TRANSLATORS: %1$s the place, %2$s the date asked for, %3$s and %4$s the time
+                  // and the date the event falls at, %5$s to %6$s on %7$s where the table needs
+                  // it, %8$s the time zone.
                   _("the hours cannot be divided at %1$s on %2$s: the sunset falls at %3$s on "
                     "%4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
                   local_date, noon, 24 * 60 - 1, local_date, place, zone),
           outside(next_sunrise,
+                  // TRANSLATORS: %1$s the place, %2$s the date asked for, %3$s and %4$s the time
+                  // and the date the event falls at, %5$s to %6$s on %7$s where the table needs
+                  // it, %8$s the time zone.
                   _("the hours cannot be divided at %1$s on %2$s: the next sunrise falls at %3$s "
                     "on %4$s, and the table needs it from %5$s to %6$s on %7$s in %8$s"),
                   next_date, 0, noon - 1, local_date, place, zone)}) {

@@ -51,9 +51,9 @@ void write_day_report(Console& console, GregorianDate date, const DayPlace& plac
     if (month == nemontemi) {
         console.write_line(cells_of(_("the Nemontemi - the five useless days")));
     } else {
-        // TRANSLATORS: %1$s the day of the twenty-day month with a blank on either side, %2$s
-        // the month's Nahuatl name.
         console.write_line(format_message(
+            // TRANSLATORS: %1$s the day of the twenty-day month with a blank on either side, %2$s
+            // the month's Nahuatl name.
             cells_of(_("day%1$sin the month of %2$s")),
             {format_number(place.solar_month_day) + ' ', NameTables::solar_month_names[month]}));
         // TRANSLATORS: %s the deity or deities the twenty-day month honours.
@@ -66,8 +66,8 @@ void write_day_report(Console& console, GregorianDate date, const DayPlace& plac
     console.write_line();
 
     const DaySign week_sign = week_first_sign(number, sign);
-    // TRANSLATORS: %s the sign of the day numbered 1 that opens the thirteen-day week.
     console.write_line(
+        // TRANSLATORS: %s the sign of the day numbered 1 that opens the thirteen-day week.
         format_message(cells_of(_("week of 1 %s")), {NameTables::sign_names[week_sign]}));
     console.write_line(
         format_message(cells_of(_("week ruler - %s")), {NameTables::week_rulers[week_sign]}));

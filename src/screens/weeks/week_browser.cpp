@@ -141,8 +141,8 @@ DaySign choose_week(Console& console, DaySign shown) {
 void draw_week(Console& console, DaySign first_sign) {
     console.set_color(Colour::green);
     console.locate(19, 11);
-    // TRANSLATORS: %s the sign of the day numbered 1 that opens the thirteen-day week.
     console.write_line(
+        // TRANSLATORS: %s the sign of the day numbered 1 that opens the thirteen-day week.
         format_message(cells_of(_("Week of One %s")), {NameTables::sign_names[first_sign]}));
 
     // Each heading stands where its column begins, and stops short of the next one.
