@@ -2,7 +2,9 @@
 # `cmake --install` into a folder of its own: the program in bin, the manual pages gzipped in
 # share/man/man1 and share/man/es/man1, the Spanish catalogue in share/locale (which the
 # installed program finds), the printing module in lib/quelvandor/modules, the copyright and the changelog in
-# share/doc/quelvandor, and nothing else.
+# share/doc/quelvandor, and nothing else beside the library's development files (the headers
+# under include/quelvandor, lib/libquelvandor.* and lib/cmake/Quelvandor, which the library's
+# own test checks).
 # Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR
 source "$(dirname "$0")/checks.sh"
 build=$1 page=$2 version=$3 source=$4
@@ -45,7 +47,8 @@ head -n 1 "$source/packaging/changelog" | grep -q "^quelvandor ($version) " ||
 [ "$(head -c 5 "$work/february.pdf" 2>/dev/null)" = "%PDF-" ] || fail "print made no PDF"
 rm -f "$work/february.pdf"
 
-installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
+installed=$(cd "$prefix" && find . -type f ! -path './include/quelvandor/*' \
+    ! -path './lib/libquelvandor.*' ! -path './lib/cmake/Quelvandor/*' | sort | tr '\n' ' ')
 [ "$installed" = "./bin/quelvandor ./lib/quelvandor/modules/quelvandor-print.so ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz " ] ||
     fail "installed files: $installed"
 

@@ -26,6 +26,11 @@ for entry in '-rwxr-xr-x root/root .* ./usr/bin/quelvandor$' \
     grep -q -- "$entry" "$work/contents" || fail "the package lacks '$entry': $(cat "$work/contents")"
 done
 
+# The library and its development files are no part of it: a shared library would want a
+# package of its own.
+grep -E '\./usr/include/|libquelvandor|/cmake/' "$work/contents" &&
+    fail "the package holds the library's development files"
+
 dpkg-deb -x "$package" "$work/root"
 readelf --sections "$work/root/usr/bin/quelvandor" | grep -q '\.debug_' &&
     fail "the packaged program is not stripped"
