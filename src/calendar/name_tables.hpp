@@ -11,6 +11,9 @@
 
 namespace quelvandor {
 
+// A month of the Gregorian year, as the table of abbreviations is read by it.
+using GregorianMonth = CalendarValue<1, 12, struct GregorianMonthTag>;
+
 // A table of texts read by the calendar value that names the row, so a row outside the table
 // cannot be asked for; rows count from 1 as the values do.
 template <typename Row>
@@ -95,10 +98,25 @@ struct NameTables {
         "matlactlihuanyei",  // 13
     };
 
-    // Four characters a month, three for December.
-    static constexpr std::string_view month_abbreviations =
-        // TRANSLATORS: twelve abbreviations of four cells each, the last of three.
-        N_("Jan Feb Mar Apr May JuneJulyAug SeptOct Nov Dec");
+    // Four characters a month, three for December, each its own text: the context tells "June"
+    // and "July" from the months' whole names.
+    static constexpr NameTable<GregorianMonth> month_abbreviations{
+        // TRANSLATORS: a month's abbreviation, as the month screen's title and the date lines
+        // show it: four cells, the shorter ones padded with blanks, December's three. One of
+        // another length is shown as it is.
+        NC_("month abbreviation", "Jan "),  // 1
+        NC_("month abbreviation", "Feb "),  // 2
+        NC_("month abbreviation", "Mar "),  // 3
+        NC_("month abbreviation", "Apr "),  // 4
+        NC_("month abbreviation", "May "),  // 5
+        NC_("month abbreviation", "June"),  // 6
+        NC_("month abbreviation", "July"),  // 7
+        NC_("month abbreviation", "Aug "),  // 8
+        NC_("month abbreviation", "Sept"),  // 9
+        NC_("month abbreviation", "Oct "),  // 10
+        NC_("month abbreviation", "Nov "),  // 11
+        NC_("month abbreviation", "Dec"),   // 12
+    };
 
     static constexpr NameTable<SolarMonth> solar_month_names{
         "Atlcoualco",         // 1
@@ -210,15 +228,19 @@ struct NameTables {
     };
 };
 
-// Abbreviation of a Gregorian month 1..12: four characters, the three-letter names padded with
-// one blank, except December's "Dec", which ends the text.
-constexpr std::string_view month_abbreviation(int month) noexcept {
-    calendar_expects(1 <= month && month <= 12);
-    return NameTables::month_abbreviations.substr(static_cast<std::size_t>(4 * (month - 1)), 4);
+// The English text of a key marked by NC_(): what follows the context.
+constexpr std::string_view english_of_key(std::string_view key) noexcept {
+    return key.substr(key.find('\004') + 1);
 }
 
-static_assert(NameTables::month_abbreviations.size() == 47);
-static_assert(month_abbreviation(5) == "May " && month_abbreviation(6) == "June");
+// Abbreviation of a Gregorian month 1..12: four characters, the three-letter names padded with
+// one blank, except December's "Dec".
+constexpr std::string_view month_abbreviation(int month) noexcept {
+    return english_of_key(NameTables::month_abbreviations[GregorianMonth{month}]);
+}
+
+static_assert(month_abbreviation(1) == "Jan " && month_abbreviation(6) == "June");
+static_assert(month_abbreviation(5) == "May " && month_abbreviation(9) == "Sept");
 static_assert(month_abbreviation(12) == "Dec");
 
 }  // namespace quelvandor

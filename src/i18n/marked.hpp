@@ -4,3 +4,6 @@
 #pragma once
 
 #define N_(english) english
+// NC_() marks one with a context, as C_() looks it up: the table holds the key, the context and
+// the text joined by the catalogue's separator, and the English text is what follows it.
+#define NC_(context, english) context "\004" english

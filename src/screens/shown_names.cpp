@@ -13,13 +13,9 @@ std::string shown_text(std::string_view table_text) {
 }
 
 std::string shown_month_abbreviation(int month) {
-    const std::string table = cells_of(_(NameTables::month_abbreviations.data()));
-    // A catalogue's table that is not twelve abbreviations of four cells, December's three, is
-    // not used.
-    if (table.size() != NameTables::month_abbreviations.size()) {
-        return std::string(month_abbreviation(month));
-    }
-    return table.substr(static_cast<std::size_t>(4 * (month - 1)), 4);
+    // Both views end where their literal does.
+    const std::string_view key = NameTables::month_abbreviations[GregorianMonth{month}];
+    return cells_of(translated_in(key.data(), month_abbreviation(month).data()));
 }
 
 std::string shown_month_short_name(int month) {

@@ -13,7 +13,8 @@ namespace quelvandor {
 // The text of a table row, which is always a whole literal, looked up in the catalogue.
 std::string shown_text(std::string_view table_text);
 
-// Four cells a month, three for December, as the table of abbreviations holds them.
+// Four cells a month, three for December, as the table of abbreviations holds them; a
+// translation as it stands, whatever its length.
 std::string shown_month_abbreviation(int month);
 // The same without the blank that pads it.
 std::string shown_month_short_name(int month);

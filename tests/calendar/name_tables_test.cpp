@@ -118,7 +118,16 @@ TEST(MonthAbbreviation, IsFourCharactersButDecember) {
     for (int month = 1; month <= 12; ++month) {
         EXPECT_EQ(month_abbreviation(month), abbreviations[month - 1]) << "month " << month;
     }
-    EXPECT_EQ(NameTables::month_abbreviations, "Jan Feb Mar Apr May JuneJulyAug SeptOct Nov Dec");
+}
+
+// Each abbreviation is a text of its own in the catalogue, under the context that tells "June"
+// from the month's whole name.
+TEST(MonthAbbreviation, IsLookedUpByItsContext) {
+    for (int month = 1; month <= 12; ++month) {
+        const std::string_view key = NameTables::month_abbreviations[GregorianMonth{month}];
+        EXPECT_EQ(key, std::string("month abbreviation\004") + std::string(month_abbreviation(month)))
+            << "month " << month;
+    }
 }
 
 }  // namespace
