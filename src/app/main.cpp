@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/exit_status.hpp"
 #include "app/message_catalogue.hpp"
 #include "app/spine.hpp"
+#include "calendar/failure.hpp"
 #include "cli/command_line.hpp"
 #include "console/console.hpp"
 #include "i18n/printable.hpp"
@@ -30,14 +32,16 @@ namespace {
 constexpr int terminal_lost_status = 128 + 1;
 
 // Standard output could not take what was written; the command stops there.
-struct OutputLost {
-    int error;
-};
+quelvandor::Failure output_lost(int error) {
+    // TRANSLATORS: %s the system's reason.
+    return quelvandor::Failure::not_written(quelvandor::format_message(
+        _("cannot write to standard output: %s"), {std::strerror(error)}));
+}
 
-// Hands the piece to standard output's buffer; throws OutputLost when it cannot be written.
+// Hands the piece to standard output's buffer; a Failure when it cannot be written.
 void write_out(std::string_view piece) {
     if (std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size() || std::ferror(stdout)) {
-        throw OutputLost{errno};
+        throw output_lost(errno);
     }
 }
 
@@ -66,14 +70,11 @@ int run_command_line(int argc, char** argv) {
         const quelvandor::CommandOutcome outcome = quelvandor::run_command_line(
             std::vector<std::string>(argv + 1, argv + argc), context, write_out);
         std::fputs(outcome.err.c_str(), stderr);
-        if (std::fflush(stdout) != 0) throw OutputLost{errno};
-        return outcome.status;
-    } catch (const OutputLost& lost) {
-        // TRANSLATORS: %s the system's reason.
-        complain(quelvandor::format_message(_("cannot write to standard output: %s"),
-                                            {std::strerror(lost.error)}),
-                 utf8);
-        return 1;
+        if (std::fflush(stdout) != 0) throw output_lost(errno);
+        return quelvandor::exit_status(outcome.failure);
+    } catch (const quelvandor::Failure& failure) {
+        complain(failure.message(), utf8);
+        return quelvandor::exit_status(failure.kind());
     }
 }
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     quelvandor::use_catalogue_characters(true);
     if (!backend) {
         complain(error, utf8);
-        return 2;
+        return quelvandor::exit_status(quelvandor::FailureKind::refused);
     }
     quelvandor::Console console(*backend);
     quelvandor::App app{console};

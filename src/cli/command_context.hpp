@@ -3,9 +3,11 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calendar/failure.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "formats/calendar_file.hpp"
 #include "i18n/glyphs.hpp"
@@ -25,16 +27,10 @@ struct CommandContext {
     bool output_is_terminal = false;
 };
 
-// A file that could not be made or written: status 1 and the reason, nothing left behind.
-struct OutputFailed {
-    std::string message;
-};
-
-
-// Standard output and standard error of a command, written by the caller, and its status:
-// 0 done, 1 nothing found or a file not written (or output lost, which the caller finds), 2 a refused command line.
+// Standard output and standard error of a command, written by the caller, and why it
+// stopped short (none: it did what was asked), which the program makes its exit status.
 struct CommandOutcome {
-    int status = 0;
+    std::optional<FailureKind> failure;
     std::string out;
     std::string err;
 };
