@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/exit_status.hpp"
@@ -17,6 +18,7 @@
 #include "calendar/failure.hpp"
 #include "cli/command_line.hpp"
 #include "console/console.hpp"
+#include "time/local_time.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -34,8 +36,9 @@ constexpr int terminal_lost_status = 128 + 1;
 // Standard output could not take what was written; the command stops there.
 quelvandor::Failure output_lost(int error) {
     // TRANSLATORS: %s the system's reason.
-    return quelvandor::Failure::not_written(quelvandor::format_message(
-        _("cannot write to standard output: %s"), {std::strerror(error)}));
+    const char* message = _("cannot write to standard output: %s");
+    return quelvandor::Failure::not_written(
+        quelvandor::format_message(message, {std::strerror(error)}));
 }
 
 // Hands the piece to standard output's buffer; a Failure when it cannot be written.
@@ -59,13 +62,28 @@ quelvandor::GregorianDate local_today() {
     return {today.year, today.month, today.day};
 }
 
+// TZ read once for every subcommand: today is the date of its zone, and a TZ that names no
+// zone is refused where a command needs it. Without TZ, a system whose zone cannot be told
+// keeps the C library's date, as the full-screen program does.
+void read_zone_of_run(quelvandor::CommandContext& context) {
+    try {
+        quelvandor::LocalZone zone = quelvandor::LocalZone::from_environment();
+        context.today = zone.today();
+        context.zone = std::move(zone);
+    } catch (const quelvandor::Failure& refusal) {
+        context.today = local_today();
+        if (std::getenv("TZ") != nullptr) context.zone = refusal;
+    }
+}
+
 int run_command_line(int argc, char** argv) {
     const bool utf8 = quelvandor::adopt_user_locale();
     quelvandor::use_catalogue_characters(utf8);
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    const quelvandor::CommandContext context{
-        local_today(), utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
+    quelvandor::CommandContext context{
+        {}, utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
         QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : "", isatty(STDOUT_FILENO) == 1};
+    read_zone_of_run(context);
     try {
         const quelvandor::CommandOutcome outcome = quelvandor::run_command_line(
             std::vector<std::string>(argv + 1, argv + argc), context, write_out);

@@ -93,9 +93,9 @@ std::optional<std::string> tz_variable() {
 void set_tz_variable(const std::optional<std::string>& tz) {
     const int status = tz ? setenv("TZ", tz->c_str(), 1) : unsetenv("TZ");
     if (status != 0) {
+        const char* reason = std::strerror(errno);
         // TRANSLATORS: %s the system's reason.
-        throw Failure::of_system(
-            format_message(_("cannot set the TZ variable: %s"), {std::strerror(errno)}));
+        throw Failure::of_system(format_message(_("cannot set the TZ variable: %s"), {reason}));
     }
 }
 
@@ -129,9 +129,8 @@ public:
         std::tm local{};
         if (localtime_r(&time, &local) == nullptr) {
             // TRANSLATORS: %s the instant, as seconds since 1970-01-01T00:00:00Z.
-            throw Failure::of_system(format_message(
-                _("the system cannot tell the local time of the instant %s"),
-                {std::to_string(time)}));
+            const char* message = _("the system cannot tell the local time of the instant %s");
+            throw Failure::of_system(format_message(message, {std::to_string(time)}));
         }
         return std::chrono::seconds{local.tm_gmtoff};
     }

@@ -46,7 +46,7 @@ AnyHoursRequest read_hours(const HoursOptions& typed, const CommandContext& cont
     }
     const Coordinates place = parse_place(*typed.at);
     LocalZone zone =
-        !typed.zone ? LocalZone::from_environment() : LocalZone::named(*typed.zone);
+        !typed.zone ? zone_of_run(context) : LocalZone::named(*typed.zone);
     const bool zone_given = typed.zone.has_value();
     const GregorianDate date = typed.date ? parse_date(*typed.date, "--date")
                                : zone_given ? supported_today(zone.today())

@@ -16,7 +16,7 @@ const CommandSpec month_command{"month", N_("The month calendar, as the screen s
 
 MonthRequest read_month(const MonthOptions& options, const CommandContext& context) {
     const YearMonth month = !options.month
-                                ? YearMonth{supported_today(context).year, context.today.month}
+                                ? YearMonth{supported_today(context).year, today_of(context).month}
                                 : parse_year_month(*options.month);
     return {month, rule_of(options.rule), options.json};
 }

@@ -2,6 +2,7 @@
 #include "cli/print_loader.hpp"
 #include "cli/commands/print.hpp"
 #include "cli/commands/parsed_command.hpp"
+#include "cli/commands/shared_values.hpp"
 
 #include <algorithm>
 #include <ctime>
@@ -63,7 +64,7 @@ struct PrintedSpan {
 
 PrintedSpan span_of(const TypedText& typed, const CommandContext& context) {
     if (!typed) {
-        if (!is_supported(context.today)) {
+        if (!is_supported(today_of(context))) {
             throw Failure::refusal(format_message(
                 _("this year, %s, is outside the supported years 1940 to 2099: give a year"),
                 {std::to_string(context.today.year)}));

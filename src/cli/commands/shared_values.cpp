@@ -17,6 +17,17 @@ GregorianDate supported_today(GregorianDate today) {
     return today;
 }
 
+GregorianDate today_of(const CommandContext& context) {
+    if (const auto* refusal = std::get_if<Failure>(&context.zone)) throw *refusal;
+    return context.today;
+}
+
+LocalZone zone_of_run(const CommandContext& context) {
+    if (const auto* refusal = std::get_if<Failure>(&context.zone)) throw *refusal;
+    if (const auto* zone = std::get_if<LocalZone>(&context.zone)) return *zone;
+    return LocalZone::from_environment();
+}
+
 Rule rule_of(const TypedText& typed) { return !typed ? Rule::standard() : parse_rule(*typed); }
 
 }  // namespace quelvandor

@@ -16,9 +16,15 @@ namespace quelvandor {
 // calendar is worked out for, which is refused.
 GregorianDate supported_today(GregorianDate today);
 
+// The local date of the run, refused with the zone of the run when TZ could not be read.
+GregorianDate today_of(const CommandContext& context);
+
 inline GregorianDate supported_today(const CommandContext& context) {
-    return supported_today(context.today);
+    return supported_today(today_of(context));
 }
+
+// The zone of the run, read from TZ now when the program has not read it.
+LocalZone zone_of_run(const CommandContext& context);
 
 // The rule typed, or the standard one.
 Rule rule_of(const TypedText& typed);
