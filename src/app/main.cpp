@@ -63,16 +63,20 @@ quelvandor::GregorianDate local_today() {
 }
 
 // TZ read once for every subcommand: today is the date of its zone, and a TZ that names no
-// zone is refused where a command needs it. Without TZ, a system whose zone cannot be told
-// keeps the C library's date, as the full-screen program does.
+// zone is refused where a command needs it. Without TZ, the C library's date is the system
+// zone's, and the zone is read only by a command that needs it.
 void read_zone_of_run(quelvandor::CommandContext& context) {
+    if (std::getenv("TZ") == nullptr) {
+        context.today = local_today();
+        return;
+    }
     try {
         quelvandor::LocalZone zone = quelvandor::LocalZone::from_environment();
         context.today = zone.today();
         context.zone = std::move(zone);
     } catch (const quelvandor::Failure& refusal) {
         context.today = local_today();
-        if (std::getenv("TZ") != nullptr) context.zone = refusal;
+        context.zone = refusal;
     }
 }
 
