@@ -1,6 +1,6 @@
 // Fuzz target: the values the command line reads (dates, months, year-start rules, clock
 // times), straight from arbitrary text, against readings of their own with std::chrono. The
-// first byte chooses the value; a refusal is a UsageError and nothing else.
+// first byte chooses the value; a refusal is a Failure and nothing else.
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cli/arguments.hpp"
-#include "calendar/usage_error.hpp"
+#include "calendar/failure.hpp"
 #include "fuzz_check.hpp"
 
 namespace {
@@ -56,7 +56,7 @@ bool accepted(Parse parse) {
     try {
         parse();
         return true;
-    } catch (const UsageError& refusal) {
+    } catch (const Failure& refusal) {
         check(std::string_view(refusal.what()).size() > 0, "a refusal says why");
         return false;
     }

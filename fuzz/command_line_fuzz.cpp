@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/exit_status.hpp"
 #include "cli/command_line.hpp"
 #include "formats/day_json.hpp"
 #include "fuzz_check.hpp"
@@ -25,6 +26,8 @@ namespace {
 
 using namespace quelvandor;
 using fuzzing::check;
+
+int status_of(const CommandOutcome& outcome) { return exit_status(outcome.failure); }
 
 // Line feeds, and the CR LF that ends every line of an iCalendar file, but no other control.
 bool printable_text(const std::string& text) {
@@ -111,9 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CommandLine command_line(context.version);
     const auto read = command_line.read(arguments, context);
     if (const auto* outcome = std::get_if<CommandOutcome>(&read)) {
-        check(outcome->status == 0 || outcome->status == 2, "an answer at once is help or a refusal");
-        check(outcome->status != 2 || !outcome->err.empty(), "a refusal says why");
-        check(outcome->status != 0 || !outcome->out.empty(), "help and version print");
+        check(status_of(*outcome) == 0 || status_of(*outcome) == 2, "an answer at once is help or a refusal");
+        check(status_of(*outcome) != 2 || !outcome->err.empty(), "a refusal says why");
+        check(status_of(*outcome) != 0 || !outcome->out.empty(), "help and version print");
         check(printable_text(outcome->err), "a message carries no control byte");
         check(!outcome->err.starts_with("quelvandor: cannot read these arguments"),
               "every refusal the parser makes is told by what was wrong");

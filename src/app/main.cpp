@@ -9,12 +9,16 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/exit_status.hpp"
 #include "app/message_catalogue.hpp"
 #include "app/spine.hpp"
+#include "calendar/failure.hpp"
 #include "cli/command_line.hpp"
 #include "console/console.hpp"
+#include "time/local_time.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -30,14 +34,17 @@ namespace {
 constexpr int terminal_lost_status = 128 + 1;
 
 // Standard output could not take what was written; the command stops there.
-struct OutputLost {
-    int error;
-};
+quelvandor::Failure output_lost(int error) {
+    // TRANSLATORS: %s the system's reason.
+    const char* message = _("cannot write to standard output: %s");
+    return quelvandor::Failure::not_written(
+        quelvandor::format_message(message, {std::strerror(error)}));
+}
 
-// Hands the piece to standard output's buffer; throws OutputLost when it cannot be written.
+// Hands the piece to standard output's buffer; a Failure when it cannot be written.
 void write_out(std::string_view piece) {
     if (std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size() || std::ferror(stdout)) {
-        throw OutputLost{errno};
+        throw output_lost(errno);
     }
 }
 
@@ -55,25 +62,41 @@ quelvandor::GregorianDate local_today() {
     return {today.year, today.month, today.day};
 }
 
+// TZ read once for every subcommand: today is the date of its zone, and a TZ that names no
+// zone is refused where a command needs it. Without TZ, the C library's date is the system
+// zone's, and the zone is read only by a command that needs it.
+void read_zone_of_run(quelvandor::CommandContext& context) {
+    if (std::getenv("TZ") == nullptr) {
+        context.today = local_today();
+        return;
+    }
+    try {
+        quelvandor::LocalZone zone = quelvandor::LocalZone::from_environment();
+        context.today = zone.today();
+        context.zone = std::move(zone);
+    } catch (const quelvandor::Failure& refusal) {
+        context.today = local_today();
+        context.zone = refusal;
+    }
+}
+
 int run_command_line(int argc, char** argv) {
     const bool utf8 = quelvandor::adopt_user_locale();
     quelvandor::use_catalogue_characters(utf8);
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    const quelvandor::CommandContext context{
-        local_today(), utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
+    quelvandor::CommandContext context{
+        {}, utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
         QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : "", isatty(STDOUT_FILENO) == 1};
+    read_zone_of_run(context);
     try {
         const quelvandor::CommandOutcome outcome = quelvandor::run_command_line(
             std::vector<std::string>(argv + 1, argv + argc), context, write_out);
         std::fputs(outcome.err.c_str(), stderr);
-        if (std::fflush(stdout) != 0) throw OutputLost{errno};
-        return outcome.status;
-    } catch (const OutputLost& lost) {
-        // TRANSLATORS: %s the system's reason.
-        complain(quelvandor::format_message(_("cannot write to standard output: %s"),
-                                            {std::strerror(lost.error)}),
-                 utf8);
-        return 1;
+        if (std::fflush(stdout) != 0) throw output_lost(errno);
+        return quelvandor::exit_status(outcome.failure);
+    } catch (const quelvandor::Failure& failure) {
+        complain(failure.message(), utf8);
+        return quelvandor::exit_status(failure.kind());
     }
 }
 
@@ -92,7 +115,7 @@ int main(int argc, char** argv) {
     quelvandor::use_catalogue_characters(true);
     if (!backend) {
         complain(error, utf8);
-        return 2;
+        return quelvandor::exit_status(quelvandor::FailureKind::refused);
     }
     quelvandor::Console console(*backend);
     quelvandor::App app{console};

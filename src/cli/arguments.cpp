@@ -8,7 +8,7 @@
 
 #include "calendar/ascii_text.hpp"
 #include "cli/name_lookup.hpp"
-#include "calendar/usage_error.hpp"
+#include "calendar/failure.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -58,7 +58,7 @@ GregorianDate parse_date(std::string_view text, std::string_view what) {
     const auto fields = fields_of<3>(text, {4, 2, 2}, '-');
     const std::string shown = quoted(text);
     if (!fields) {
-        throw UsageError(format_message(
+        throw Failure::refusal(format_message(
             // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
             // value as typed, in quotes.
             _("bad %1$s %2$s: a date is YYYY-MM-DD, from 1940-01-01 to 2099-12-31"), {what, shown}));
@@ -68,12 +68,12 @@ GregorianDate parse_date(std::string_view text, std::string_view what) {
         date.day > days_in_month(date.month, is_leap_year(date.year))) {
         // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
         // value as typed, in quotes.
-        throw UsageError(format_message(_("bad %1$s %2$s: there is no such day; a date is "
+        throw Failure::refusal(format_message(_("bad %1$s %2$s: there is no such day; a date is "
                                           "YYYY-MM-DD, from 1940-01-01 to 2099-12-31"),
                                         {what, shown}));
     }
     if (!is_supported(date)) {
-        throw UsageError(format_message(
+        throw Failure::refusal(format_message(
             // TRANSLATORS: in the date refusals %1$s names the value ("date", "--from") and %2$s is the
             // value as typed, in quotes.
             _("%1$s %2$s is out of range: dates go from 1940-01-01 to 2099-12-31"), {what, shown}));
@@ -84,12 +84,12 @@ GregorianDate parse_date(std::string_view text, std::string_view what) {
 YearMonth parse_year_month(std::string_view text) {
     const auto fields = fields_of<2>(text, {4, 2}, '-');
     if (!fields || (*fields)[1] < 1 || (*fields)[1] > 12) {
-        throw UsageError(format_message(_("bad month %s: a month is YYYY-MM, from 1940-01 to 2099-12"),
+        throw Failure::refusal(format_message(_("bad month %s: a month is YYYY-MM, from 1940-01 to 2099-12"),
                                         {quoted(text)}));
     }
     const YearMonth month{(*fields)[0], (*fields)[1]};
     if (month.year < first_supported_year || month.year > last_supported_year) {
-        throw UsageError(format_message(
+        throw Failure::refusal(format_message(
             _("month %s is out of range: months go from 1940-01 to 2099-12"), {quoted(text)}));
     }
     return month;
@@ -106,7 +106,7 @@ Rule parse_rule(std::string_view text) {
         const int month = (*fields)[0];
         const int day = (*fields)[1];
         if (month < 1 || month > 12 || day < 1 || day > days_in_month(month, 0)) {
-            throw UsageError(format_message(
+            throw Failure::refusal(format_message(
                 _("bad new year's day %s: it is a day of a common year as MM-DD (February 29 has "
                   "none)"),
                 {quoted(text)}));
@@ -117,10 +117,10 @@ Rule parse_rule(std::string_view text) {
     for (const NamedRule& rule : named_rules) keys.push_back(rule.key);
     if (const auto near = nearest_name(text, keys)) {
         // TRANSLATORS: %1$s the rule as typed, %2$s the nearest rule's name, %3$s what a rule is.
-        throw UsageError(format_message(_("unknown rule %1$s; did you mean '%2$s'? (%3$s)"),
+        throw Failure::refusal(format_message(_("unknown rule %1$s; did you mean '%2$s'? (%3$s)"),
                                         {quoted(text), *near, accepted}));
     }
-    throw UsageError(format_message(_("unknown rule %1$s; %2$s"), {quoted(text), accepted}));
+    throw Failure::refusal(format_message(_("unknown rule %1$s; %2$s"), {quoted(text), accepted}));
 }
 
 int parse_clock_time(std::string_view text, std::string_view what, int first, int last) {
@@ -129,7 +129,7 @@ int parse_clock_time(std::string_view text, std::string_view what, int first, in
     if (!fields || (*fields)[0] > 23 || (*fields)[1] > 59 || minutes < first || minutes > last) {
         // TRANSLATORS: %1$s the option, %2$s its value as typed, %3$s and %4$s the first and the
         // last time it may be.
-        throw UsageError(format_message(_("bad %1$s %2$s: it is HH:MM from %3$s to %4$s"),
+        throw Failure::refusal(format_message(_("bad %1$s %2$s: it is HH:MM from %3$s to %4$s"),
                                         {what, quoted(text), clock_text(first), clock_text(last)}));
     }
     return minutes;

@@ -1,5 +1,5 @@
 // The values typed on the command line, read strictly: dates, months, the year-start rule and
-// clock times. Each refusal is a UsageError that names the text and what is accepted.
+// clock times. Each refusal is a Failure that names the text and what is accepted.
 #pragma once
 
 #include <string>

@@ -3,18 +3,26 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "calendar/failure.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "formats/calendar_file.hpp"
 #include "i18n/glyphs.hpp"
+#include "time/local_time.hpp"
 
 namespace quelvandor {
 
 // The local date, what the output can show, the version, and for the calendar file the time
 // of the run and SOURCE_DATE_EPOCH (empty when unset), which stands for it in a reproducible
 // file.
+// The zone TZ names (else the system's), read once for the run, or the refusal of what TZ
+// holds; nothing when it is left to be read from this process's TZ where it is needed.
+using ZoneOfRun = std::variant<std::monostate, LocalZone, Failure>;
+
 struct CommandContext {
     GregorianDate today;
     Glyphs glyphs = Glyphs::utf8;
@@ -23,18 +31,14 @@ struct CommandContext {
     std::string source_date_epoch = {};
     // Whether standard output is a terminal, where print writes no binary file.
     bool output_is_terminal = false;
+    // The zone `today` is the date of.
+    ZoneOfRun zone = {};
 };
 
-// A file that could not be made or written: status 1 and the reason, nothing left behind.
-struct OutputFailed {
-    std::string message;
-};
-
-
-// Standard output and standard error of a command, written by the caller, and its status:
-// 0 done, 1 nothing found or a file not written (or output lost, which the caller finds), 2 a refused command line.
+// Standard output and standard error of a command, written by the caller, and why it
+// stopped short (none: it did what was asked), which the program makes its exit status.
 struct CommandOutcome {
-    int status = 0;
+    std::optional<FailureKind> failure;
     std::string out;
     std::string err;
 };

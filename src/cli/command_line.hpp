@@ -2,7 +2,6 @@
 // the hours and the calendar file, as text or JSON.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,14 +11,11 @@
 
 namespace quelvandor {
 
-// The parser of the subcommands and their options, built once and able to read any number of
-// command lines.
+// The reader of command lines, any number of them: each builds the parser of the one
+// subcommand it runs, or none for the help and the version.
 class CommandLine {
 public:
-    explicit CommandLine(const std::string& version);
-    ~CommandLine();
-    CommandLine(const CommandLine&) = delete;
-    CommandLine& operator=(const CommandLine&) = delete;
+    explicit CommandLine(std::string version);
 
     // The arguments after the program's name (at least one), read and checked: the request to
     // carry out, or what to answer at once (help, the version, a refusal).
@@ -27,8 +23,7 @@ public:
                                                const CommandContext& context);
 
 private:
-    struct Parser;
-    std::unique_ptr<Parser> parser_;
+    std::string version_;
 };
 
 // The arguments read, then carried out: what goes to standard output is handed to `out` as it

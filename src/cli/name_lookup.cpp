@@ -6,7 +6,7 @@
 
 #include "calendar/name_tables.hpp"
 #include "calendar/ascii_text.hpp"
-#include "calendar/usage_error.hpp"
+#include "calendar/failure.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -58,18 +58,18 @@ struct UnknownNameMessages {
 
 // The refusal of a name: what is accepted, and the nearest name when there is one.
 template <typename Row>
-UsageError unknown_name(std::string_view text, const UnknownNameMessages& messages,
-                        std::string_view accepted, const NameTable<Row>& table,
-                        const NameTable<Row>* other) {
+Failure unknown_name(std::string_view text, const UnknownNameMessages& messages,
+                 std::string_view accepted, const NameTable<Row>& table,
+                 const NameTable<Row>* other) {
     std::vector<std::string_view> names;
     for (int row = Row::first; row <= Row::last; ++row) {
         names.push_back(table[Row{row}]);
         if (other) names.push_back((*other)[Row{row}]);
     }
     if (const auto near = nearest_name(text, names)) {
-        return UsageError(format_message(messages.unknown_nearly, {quoted(text), *near, accepted}));
+        return Failure::refusal(format_message(messages.unknown_nearly, {quoted(text), *near, accepted}));
     }
-    return UsageError(format_message(messages.unknown, {quoted(text), accepted}));
+    return Failure::refusal(format_message(messages.unknown, {quoted(text), accepted}));
 }
 
 template <typename Row>
@@ -118,13 +118,13 @@ int parse_whole_number(std::string_view text, std::string_view what, int first, 
     const std::string high = std::to_string(last);
     if (!is_digits(text)) {
         // TRANSLATORS: %1$s what is asked for, %2$s the value as typed, %3$s and %4$s its range.
-        throw UsageError(format_message(_("bad %1$s %2$s: it is a number from %3$s to %4$s"),
+        throw Failure::refusal(format_message(_("bad %1$s %2$s: it is a number from %3$s to %4$s"),
                                         {what, quoted(text), low, high}));
     }
     const int value = std::stoi(std::string(without_blanks_around(text)));
     if (value < first || value > last) {
         // TRANSLATORS: %1$s what is asked for, %2$s the value as typed, %3$s and %4$s its range.
-        throw UsageError(format_message(_("%1$s %2$s is out of range: it is %3$s to %4$s"),
+        throw Failure::refusal(format_message(_("%1$s %2$s is out of range: it is %3$s to %4$s"),
                                         {what, quoted(text), low, high}));
     }
     return value;

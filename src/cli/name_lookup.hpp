@@ -19,7 +19,7 @@ std::string folded_name(std::string_view text);
 std::optional<std::string> nearest_name(std::string_view text,
                                         const std::vector<std::string_view>& candidates);
 
-// Each takes its digits or its name, and refuses anything else with a UsageError.
+// Each takes its digits or its name, and refuses anything else with a Failure.
 DayNumber parse_day_number(std::string_view text);  // 1..13, ce .. matlactlihuanyei
 DaySign parse_day_sign(std::string_view text);      // 1..20, the Nahuatl name or its meaning
 SolarMonth parse_solar_month(std::string_view text);  // 1..19, the month's name, Nemontemi

@@ -19,8 +19,8 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path, int error) {
     // TRANSLATORS: %1$s the file, in quotes, %2$s the system's reason.
-    throw OutputFailed{format_message(_("cannot write %1$s: %2$s"),
-                                      {quoted_printable(path, 80), std::strerror(error)})};
+    throw Failure::not_written(format_message(_("cannot write %1$s: %2$s"),
+                                              {quoted_printable(path, 80), std::strerror(error)}));
 }
 
 // The folder part of a path, with its final slash, or empty for the current folder.

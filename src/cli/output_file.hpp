@@ -7,7 +7,7 @@
 
 namespace quelvandor {
 
-// Throws OutputFailed, with the reason, when the file cannot be written; nothing is then left
+// Throws a Failure (not written), with the reason, when the file cannot be written; nothing is then left
 // under `path` that was not there before, nor beside it.
 void write_file_whole(const std::string& path, std::string_view bytes);
 

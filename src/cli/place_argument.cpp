@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "calendar/usage_error.hpp"
+#include "calendar/failure.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -55,16 +55,16 @@ Coordinates parse_place(std::string_view text) {
     const auto latitude = decimal_degrees(latitude_text);
     const auto longitude = decimal_degrees(longitude_text);
     if (!latitude || !longitude) {
-        throw UsageError(format_message(_("bad place %s: a place is LAT,LON in decimal degrees, "
+        throw Failure::refusal(format_message(_("bad place %s: a place is LAT,LON in decimal degrees, "
                                           "north and east positive, such as 19.4326,-99.1332"),
                                         {quoted(text)}));
     }
     if (std::abs(*latitude) > 90) {
-        throw UsageError(format_message(
+        throw Failure::refusal(format_message(
             _("latitude %s is out of range: latitudes go from -90 to 90"), {quoted(latitude_text)}));
     }
     if (std::abs(*longitude) > 180) {
-        throw UsageError(format_message(_("longitude %s is out of range: longitudes go from -180 to "
+        throw Failure::refusal(format_message(_("longitude %s is out of range: longitudes go from -180 to "
                                           "180"),
                                         {quoted(longitude_text)}));
     }

@@ -54,7 +54,7 @@ Entry loaded_entry() {
             if (errors.empty() && error != nullptr) errors = error;
         }
         // TRANSLATORS: %s the loader's reason, in English.
-        throw OutputFailed{format_message(_("cannot load the printing module: %s"), {errors})};
+        throw Failure::not_written(format_message(_("cannot load the printing module: %s"), {errors}));
     }();
     return entry;
 }
@@ -65,7 +65,7 @@ std::string loaded_printed_calendar(const PrintJob& job) {
     std::string bytes;
     std::string failure;
     loaded_entry()(job, bytes, failure);
-    if (!failure.empty()) throw PrintFailed(failure);
+    if (!failure.empty()) throw Failure::not_written(failure);
     return bytes;
 }
 

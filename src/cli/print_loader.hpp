@@ -8,8 +8,8 @@
 
 namespace quelvandor {
 
-// The file's bytes for the job; throws PrintFailed when cairo cannot make them, OutputFailed
-// when the module cannot be loaded.
+// The file's bytes for the job; a Failure (not written) when cairo cannot make them or
+// the module cannot be loaded.
 std::string loaded_printed_calendar(const PrintJob& job);
 
 }  // namespace quelvandor

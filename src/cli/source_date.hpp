@@ -16,7 +16,7 @@ static_assert(latest_stamp ==
                   .time_since_epoch()
                   .count());
 
-// Its seconds when it is set, else `otherwise`; a UsageError when it is not a count of seconds
+// Its seconds when it is set, else `otherwise`; a refusal when it is not a count of seconds
 // up to latest_stamp.
 std::time_t source_date_or(const CommandContext& context, std::time_t otherwise);
 

@@ -3,14 +3,15 @@
 // rule each zone file gives for the years after its last listed change.
 #include "time/local_time.hpp"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "time/posix_tz_rule.hpp"
-#include "calendar/usage_error.hpp"
+#include "calendar/failure.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -91,7 +92,11 @@ std::optional<std::string> tz_variable() {
 
 void set_tz_variable(const std::optional<std::string>& tz) {
     const int status = tz ? setenv("TZ", tz->c_str(), 1) : unsetenv("TZ");
-    if (status != 0) throw std::runtime_error("cannot set the TZ variable");
+    if (status != 0) {
+        const char* reason = std::strerror(errno);
+        // TRANSLATORS: %s the system's reason.
+        throw Failure::of_system(format_message(_("cannot set the TZ variable: %s"), {reason}));
+    }
 }
 
 // The C library reads one zone at a time: the one its TZ variable names. A reading sets TZ to
@@ -109,7 +114,7 @@ public:
         if (!changed_) return;
         try {
             set_tz_variable(kept_);
-        } catch (const std::runtime_error&) {
+        } catch (const Failure&) {
             // Nothing better to do while unwinding; the next reading sets its own TZ again.
         }
         tzset();
@@ -123,7 +128,9 @@ public:
         const std::time_t time = instant.time_since_epoch().count();
         std::tm local{};
         if (localtime_r(&time, &local) == nullptr) {
-            throw std::range_error("an instant outside the C library's local time");
+            // TRANSLATORS: %s the instant, as seconds since 1970-01-01T00:00:00Z.
+            const char* message = _("the system cannot tell the local time of the instant %s");
+            throw Failure::of_system(format_message(message, {std::to_string(time)}));
         }
         return std::chrono::seconds{local.tm_gmtoff};
     }
@@ -135,7 +142,7 @@ private:
 
 // `refusal` names the TZ variable's value (%s), in quotes.
 [[noreturn]] void refuse_tz_variable(std::string_view tz, const char* refusal) {
-    throw UsageError(format_message(refusal, {quoted(tz)}));
+    throw Failure::refusal(format_message(refusal, {quoted(tz)}));
 }
 
 }  // namespace
@@ -149,7 +156,7 @@ LocalMinute minute_of(std::chrono::local_seconds local) {
 
 LocalZone LocalZone::named(std::string_view name) {
     if (!is_database_name(name)) {
-        throw UsageError(format_message(_("unknown time zone %s: --tz takes a zone of the tz "
+        throw Failure::refusal(format_message(_("unknown time zone %s: --tz takes a zone of the tz "
                                           "database, such as America/Mexico_City"),
                                         {quoted(name)}));
     }
@@ -158,7 +165,7 @@ LocalZone LocalZone::named(std::string_view name) {
 
 LocalZone LocalZone::of_system(std::optional<std::string> tz) {
     if (!is_zone_file(std::string(system_zone_file))) {
-        throw UsageError(
+        throw Failure::refusal(
             _("cannot tell this system's time zone: name one with --tz or TZ, such as "
               "America/Mexico_City"));
     }

@@ -30,13 +30,13 @@ class LocalZone {
 public:
     // A zone of the tz database, such as "America/Mexico_City": a zone file of its folder
     // (TZDIR, or /usr/share/zoneinfo), outside the copies under posix/ and right/ (these count
-    // leap seconds). Anything else is refused with a UsageError.
+    // leap seconds). Anything else is refused with a Failure.
     static LocalZone named(std::string_view name);
 
     // The zone a TZ variable holds, read as the C library reads it: a zone of the tz database
     // (with or without a leading colon, or as the path of its file), else a POSIX rule such
     // as "CST6" or "EST5EDT,M3.2.0,M11.1.0"; empty means UTC. `std::nullopt`, TZ unset, gives
-    // the system's zone. What cannot be read honestly is refused with a UsageError: a name
+    // the system's zone. What cannot be read honestly is refused with a Failure: a name
     // neither the database nor POSIX knows, a daylight saving time without its rule, a file
     // outside the database.
     static LocalZone from_tz_variable(std::optional<std::string_view> tz);

@@ -51,7 +51,7 @@ TEST(Arguments, ANamedRulesNewYearsDayGivesTheSameOutputAsItsName) {
             std::vector<std::string> by_day = command;
             by_day.insert(by_day.end(), {"--rule", new_year});
             const CommandOutcome named = testing::run_cli(by_name);
-            EXPECT_EQ(named.status, 0) << named.err;
+            EXPECT_EQ(status_of(named), 0) << named.err;
             EXPECT_EQ(testing::run_cli(by_day).out, named.out) << command[0] << " " << new_year;
         }
     }

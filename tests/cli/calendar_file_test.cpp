@@ -113,7 +113,7 @@ TEST(CalendarFile, AYearUnderEachKindOfRuleParsesBackDayByDay) {
     for (const Rule rule : {Rule{"sahagun", 32}, Rule{"duran", 59}, Rule{"vaillant", 42},
                             Rule{"12-31", 364}}) {
         const CommandOutcome outcome = run_ics({"--rule", rule.argument}, testing::fixed_now);
-        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        ASSERT_EQ(status_of(outcome), 0) << outcome.err;
         expect_lines_folded(outcome.out);
         const std::vector<ParsedEvent> events = parse_events(outcome.out);
         ASSERT_EQ(events.size(), 366u) << rule.argument;  // 2024, the year of the fixed today
@@ -171,7 +171,7 @@ TEST(CalendarFile, UidsStayTheSameFromRunToRunAndSourceDateEpochFixesTheStamp) {
     EXPECT_EQ(a.out, b.out);
     EXPECT_EQ(parse_events(a.out)[0].stamp, "20240615T100000Z");
     const CommandOutcome bad = run_ics(range, 0, "yesterday");
-    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(status_of(bad), 2);
     EXPECT_EQ(bad.out, "");
     EXPECT_NE(bad.err.find("SOURCE_DATE_EPOCH 'yesterday'"), std::string::npos) << bad.err;
 }
@@ -190,14 +190,14 @@ TEST(CalendarFile, SourceDateEpochStampsUpToTheLastSecondOfYear9999) {
                          Case{"999999999999", ""}, Case{"99999999999999999999999", ""}}) {
         const CommandOutcome outcome = run_ics(day, testing::fixed_now, c.epoch);
         if (*c.stamp == '\0') {
-            EXPECT_EQ(outcome.status, 2) << c.epoch;
+            EXPECT_EQ(status_of(outcome), 2) << c.epoch;
             EXPECT_EQ(outcome.out, "") << c.epoch;
             EXPECT_EQ(outcome.err, "quelvandor: SOURCE_DATE_EPOCH '" + std::string(c.epoch) +
                                        "' is after 9999-12-31T23:59:59Z, the last time a "
                                        "file can be stamped with\n");
             continue;
         }
-        ASSERT_EQ(outcome.status, 0) << c.epoch << outcome.err;
+        ASSERT_EQ(status_of(outcome), 0) << c.epoch << outcome.err;
         const std::vector<ParsedEvent> events = parse_events(outcome.out);
         ASSERT_EQ(events.size(), 1u) << c.epoch;
         EXPECT_EQ(events[0].stamp, c.stamp) << c.epoch;
@@ -221,14 +221,14 @@ TEST(CalendarFile, OneEndGivenTheOtherIsInItsYear) {
     };
     for (const Case& c : cases) {
         const CommandOutcome outcome = run_ics(c.arguments, 0);
-        ASSERT_EQ(outcome.status, 0) << c.first << outcome.err;
+        ASSERT_EQ(status_of(outcome), 0) << c.first << outcome.err;
         const std::vector<ParsedEvent> events = parse_events(outcome.out);
         ASSERT_FALSE(events.empty()) << c.first;
         EXPECT_EQ(events.front().uid, std::string(c.first) + "-sahagun@quelvandor");
         EXPECT_EQ(events.back().uid, std::string(c.last) + "-sahagun@quelvandor");
     }
     const CommandOutcome backwards = run_ics({"--from", "2099-06-01", "--to", "2099-05-31"}, 0);
-    EXPECT_EQ(backwards.status, 2);
+    EXPECT_EQ(status_of(backwards), 2);
     EXPECT_EQ(backwards.err, "quelvandor: --from 2099-06-01 comes after --to 2099-05-31: the "
                              "range runs from --from to --to\n");
 }
@@ -248,7 +248,7 @@ TEST(CalendarFile, TheWholeRangeIsHandedOutAnEventAtATime) {
             largest = std::max(largest, piece.size());
             bytes += piece.size();
         });
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
     EXPECT_EQ(outcome.out, "");
     const std::size_t days = 58440;
     EXPECT_EQ(pieces, days + 2);  // the head, each day's event, the end

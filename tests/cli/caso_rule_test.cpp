@@ -30,7 +30,7 @@ using testing::run_cli;
 std::string iso(int year, int month, int day) { return iso_date({year, month, day}); }
 
 json parsed(const CommandOutcome& outcome) {
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
     return json::parse(outcome.out);
 }
 
@@ -159,7 +159,7 @@ TEST(CasoRule, FindBothWaysAgainstAScanOfTheOracle) {
                 for (const std::string& line : lines_of(outcome.out)) dates.push_back(line.substr(0, 10));
                 const std::vector<std::string> expected = scanned(c.wanted, from, previous, 3);
                 EXPECT_EQ(dates, expected) << shown;
-                EXPECT_EQ(outcome.status, expected.empty() ? 1 : 0) << shown;
+                EXPECT_EQ(status_of(outcome), expected.empty() ? 1 : 0) << shown;
             }
         }
     }
@@ -173,7 +173,7 @@ TEST(CasoRule, FindBothWaysAgainstAScanOfTheOracle) {
     const CommandOutcome none =
         run_cli({"find", "--rule", "caso", "--number", "3", "--sign", "1", "--month-day", "7",
                  "--month", "Toxcatl", "--from", "2099-12-01"});
-    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(status_of(none), 1);
     EXPECT_NE(none.err.find("under the caso rule"), std::string::npos) << none.err;
 }
 
@@ -198,7 +198,7 @@ TEST(CasoRule, TheDayAnalysisShowsTheNemontemiAndTheMonthsAsForEveryRule) {
 TEST(CasoRule, TheCalendarFileNamesTheRuleInEveryUidAndSummarisesEachDay) {
     const CommandOutcome outcome = run_cli({"ics", "--rule", "caso", "--from", "2026-09-27",
                                             "--to", "2026-10-04"});
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
     EXPECT_NE(outcome.out.find("X-WR-CALNAME:Aztec count (caso)\r\n"), std::string::npos);
     icalcomponent* calendar = icalparser_parse_string(outcome.out.c_str());
     ASSERT_NE(calendar, nullptr);

@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_status.hpp"
 #include "cli/command_line.hpp"
+
+namespace quelvandor {
+
+// The exit status the program gives the outcome.
+inline int status_of(const CommandOutcome& outcome) { return exit_status(outcome.failure); }
+
+}  // namespace quelvandor
 
 namespace quelvandor::testing {
 

@@ -25,7 +25,7 @@ using testing::run_cli;
 TEST(Compare, ADateUnderEveryCorrelation) {
     // Sahagun's 1 acatl against Caso's 11 cozcaquahtli on the same day.
     const CommandOutcome outcome = run_cli({"compare", "2026-12-24"});
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
     EXPECT_EQ(outcome.out,
               "2026-12-24\n"
               "rule     count           twenty-day month     year bearer ceremony\n"
@@ -139,7 +139,7 @@ TEST(Compare, EverySupportedDateColumnByColumnAgainstTheOracles) {
 
 TEST(Compare, TheJsonHoldsEachRulesDay) {
     const CommandOutcome outcome = run_cli({"compare", "2026-10-01", "--rule", "05-01", "--json"});
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
     const json comparison = json::parse(outcome.out);
     std::vector<std::string> keys;
     for (const auto& item : comparison.items()) keys.push_back(item.key());
@@ -165,12 +165,12 @@ TEST(Compare, TheJsonHoldsEachRulesDay) {
 
 TEST(Compare, RefusesANamedRuleAndADateOutOfRange) {
     const CommandOutcome named = run_cli({"compare", "--rule", "duran"});
-    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(status_of(named), 2);
     EXPECT_EQ(named.err,
               "quelvandor: compare shows duran already; --rule adds a custom new year's day as "
               "MM-DD\n");
     const CommandOutcome early = run_cli({"compare", "1939-12-31"});
-    EXPECT_EQ(early.status, 2);
+    EXPECT_EQ(status_of(early), 2);
     EXPECT_NE(early.err.find("out of range"), std::string::npos) << early.err;
 }
 

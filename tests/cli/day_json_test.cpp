@@ -17,7 +17,7 @@ using json = nlohmann::ordered_json;
 using testing::run_cli;
 
 json parsed(const CommandOutcome& outcome) {
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     return json::parse(outcome.out);
 }

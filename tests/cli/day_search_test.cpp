@@ -109,7 +109,7 @@ TEST(Find, EveryFieldAndCombinationBothWaysAgainstAScan) {
                     std::string shown;
                     for (const auto& a : arguments) shown += a + " ";
                     EXPECT_EQ(found_dates(outcome), expected) << shown;
-                    EXPECT_EQ(outcome.status, expected.empty() ? 1 : 0) << shown;
+                    EXPECT_EQ(status_of(outcome), expected.empty() ? 1 : 0) << shown;
                     // Fewer than four found, but some: the note of the dates running out.
                     const std::string note =
                         "quelvandor: only " + std::to_string(expected.size()) + " of 4: the dates " +
@@ -147,21 +147,21 @@ TEST(Find, SameAsTakesTheNumberAndSignOfADate) {
 
 TEST(Find, TheEndOfTheRangeIsToldApartFromACombinationThatNeverOccurs) {
     const CommandOutcome late = run_cli({"find", "--number", "1", "--sign", "1", "--from", "2099-12-20"});
-    EXPECT_EQ(late.status, 1);
+    EXPECT_EQ(status_of(late), 1);
     EXPECT_EQ(late.out, "");
     EXPECT_EQ(late.err,
               "quelvandor: no day after 2099-12-20 is 1 cipactli under the sahagun rule: the dates "
               "end with 2099-12-31\n");
     const CommandOutcome early =
         run_cli({"find", "--sign", "acatl", "--from", "1940-01-02", "--previous", "--rule", "duran"});
-    EXPECT_EQ(early.status, 1);
+    EXPECT_EQ(status_of(early), 1);
     EXPECT_NE(early.err.find("no day before 1940-01-02 is acatl under the duran rule: the dates "
                              "begin with 1940-01-01"),
               std::string::npos) << early.err;
 
     const CommandOutcome never = run_cli({"find", "--number", "3", "--sign", "acatl", "--month",
                                           "Toxcatl", "--month-day", "7"});
-    EXPECT_EQ(never.status, 1);
+    EXPECT_EQ(status_of(never), 1);
     EXPECT_EQ(never.out, "");
     EXPECT_EQ(never.err,
               "quelvandor: no day from 1940 to 2099 is 3 acatl on 7 Toxcatl under the sahagun "
@@ -177,14 +177,14 @@ TEST(Find, FewerThanAskedSaysSoAndStillSucceeds) {
                                                       false, 5);
     ASSERT_EQ(expected.size(), 1u);
     const CommandOutcome text = run_cli(late);
-    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(status_of(text), 0);
     EXPECT_EQ(found_dates(text), expected);
     EXPECT_EQ(text.err, "quelvandor: only 1 of 5: the dates end with 2099-12-31\n");
 
     std::vector<std::string> as_json = late;
     as_json.push_back("--json");
     const CommandOutcome json = run_cli(as_json);
-    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(status_of(json), 0);
     EXPECT_EQ(json.err, text.err);
     const auto document = nlohmann::ordered_json::parse(json.out);
     EXPECT_EQ(document["count"], 5);

@@ -44,7 +44,7 @@ TEST(HoursAt, TheTableIsThatOfTheSameTimesTyped) {
     for (const Case& c : cases) {
         const CommandOutcome at =
             run_cli({"hours", "--at", c.place, "--date", c.date, "--tz", c.zone});
-        ASSERT_EQ(at.status, 0) << c.place << " " << at.err;
+        ASSERT_EQ(status_of(at), 0) << c.place << " " << at.err;
         const std::vector<std::string> lines = lines_of(at.out);
         ASSERT_GT(lines.size(), 3u);
         if (c.used) {
@@ -58,7 +58,7 @@ TEST(HoursAt, TheTableIsThatOfTheSameTimesTyped) {
         const std::string next = used.substr(used.rfind("sunrise ") + 8, 5);
         const CommandOutcome typed = run_cli(
             {"hours", "--sunrise", sunrise, "--sunset", sunset, "--next-sunrise", next});
-        ASSERT_EQ(typed.status, 0) << typed.err;
+        ASSERT_EQ(status_of(typed), 0) << typed.err;
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), lines_of(typed.out))
             << c.place << " " << c.date;
 
@@ -112,7 +112,7 @@ TEST(HoursAt, TheNightOfAClockChangeIsDividedInTheTimeThatPasses) {
     for (const Case& c : cases) {
         const CommandOutcome at =
             run_cli({"hours", "--at", c.place, "--date", c.date, "--tz", c.zone, "--json"});
-        ASSERT_EQ(at.status, 0) << c.date << " " << at.err;
+        ASSERT_EQ(status_of(at), 0) << c.date << " " << at.err;
         const Json json = Json::parse(at.out);
         // Minutes after the date's 00:00 UTC: the sunset that evening, the sunrise the next
         // morning (its local time counted from the next local midnight).
@@ -141,11 +141,11 @@ TEST(HoursAt, TheNightOfAClockChangeIsDividedInTheTimeThatPasses) {
 TEST(HoursAt, TheFirstDayOfPolarDayHasItsTableAndTheNextDayNone) {
     const CommandOutcome eve =
         run_cli({"hours", "--at", "-70,0", "--tz", "UTC", "--date", "2024-11-16"});
-    ASSERT_EQ(eve.status, 0) << eve.err;
+    ASSERT_EQ(status_of(eve), 0) << eve.err;
     EXPECT_TRUE(lines_of(eve.out)[0].ends_with("next sunrise 00:11")) << eve.out;
     const CommandOutcome first =
         run_cli({"hours", "--at", "-70,0", "--tz", "UTC", "--date", "2024-11-17"});
-    EXPECT_EQ(first.status, 1);
+    EXPECT_EQ(status_of(first), 1);
     EXPECT_EQ(first.err,
               "quelvandor: no sunset at 70 S, 0 E on 2024-11-17: the sun stays above the "
               "horizon (polar day)\n");
@@ -177,11 +177,11 @@ TEST(HoursAt, ATableThatCannotBeDrawnNamesTheZoneAndWhatToDo) {
         "in ";
     const CommandOutcome given =
         run_cli({"hours", "--at", "40.7,-74", "--date", "2024-07-01", "--tz", "Etc/UTC"});
-    EXPECT_EQ(given.status, 1);
+    EXPECT_EQ(status_of(given), 1);
     EXPECT_EQ(given.err, refusal + "Etc/UTC\n");
     const TzForTheRun tz("Etc/UTC");
     const CommandOutcome from_tz = run_cli({"hours", "--at", "40.7,-74", "--date", "2024-07-01"});
-    EXPECT_EQ(from_tz.status, 1);
+    EXPECT_EQ(status_of(from_tz), 1);
     EXPECT_EQ(from_tz.err, refusal + "Etc/UTC; give the place's zone with --tz\n");
 }
 
@@ -192,7 +192,7 @@ TEST(HoursAt, ATableThatCannotBeDrawnIsNamedWhole) {
     const std::vector<std::string> arguments = {"hours", "--at", "-40.7128,-174.0061", "--date",
                                                 "2038-01-01"};
     const CommandOutcome english = run_cli(arguments);
-    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(status_of(english), 1);
     EXPECT_TRUE(english.err.starts_with("quelvandor: the hours cannot be divided at 40.7128 S, "
                                         "174.0061 W on 2038-01-01: "))
         << english.err;
@@ -200,7 +200,7 @@ TEST(HoursAt, ATableThatCannotBeDrawnIsNamedWhole) {
         << english.err;
     const testing::SpanishMessages spanish;
     const CommandOutcome in_spanish = run_cli(arguments);
-    EXPECT_EQ(in_spanish.status, 1);
+    EXPECT_EQ(status_of(in_spanish), 1);
     EXPECT_TRUE(in_spanish.err.ends_with(" en Etc/UTC; dé la zona del lugar con --tz\n"))
         << in_spanish.err;
 }
@@ -209,7 +209,7 @@ TEST(HoursAt, TodayOutsideTheSupportedDatesIsRefused) {
     for (const GregorianDate today : {GregorianDate{1939, 12, 31}, GregorianDate{2100, 1, 1}}) {
         const CommandOutcome outcome =
             run_command_line({"hours", "--at", "19.4326,-99.1332"}, {.today = today});
-        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(status_of(outcome), 2);
         EXPECT_TRUE(outcome.err.find("is outside the supported dates 1940-01-01 to 2099-12-31") !=
                     std::string::npos)
             << outcome.err;
@@ -222,14 +222,14 @@ TEST(HoursAt, ThePlaceLineKeepsItsPointInALocaleOfDecimalCommas) {
     const CommandOutcome outcome = run_cli({"hours", "--at", "19.4326,-99.1332", "--date",
                                             "2024-06-20", "--tz", "America/Mexico_City"});
     std::setlocale(LC_ALL, kept.c_str());
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
     EXPECT_TRUE(outcome.out.starts_with("19.4326 N, 99.1332 W on 2024-06-20")) << outcome.out;
 }
 
 TEST(HoursAt, TheJsonSaysTheDateZoneAndPlace) {
     const CommandOutcome outcome = run_cli({"hours", "--at", "-33.8688,151.2093", "--date",
                                             "2024-12-21", "--tz", "Australia/Sydney", "--json"});
-    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
     const Json json = Json::parse(outcome.out);
     EXPECT_EQ(json["date"], "2024-12-21");
     EXPECT_EQ(json["zone"], "Australia/Sydney");
@@ -241,7 +241,7 @@ TEST(HoursAt, NoSunriseOrSunsetIsStatusOneAndNothingPrinted) {
     for (const char* date : {"2024-06-21", "2024-12-21"}) {
         const CommandOutcome polar =
             run_cli({"hours", "--at", "69.65,18.96", "--date", date, "--tz", "Europe/Oslo"});
-        EXPECT_EQ(polar.status, 1) << date;
+        EXPECT_EQ(status_of(polar), 1) << date;
         EXPECT_EQ(polar.out, "");
         EXPECT_NE(polar.err.find(date), std::string::npos) << polar.err;
         EXPECT_NE(polar.err.find("69.65 N, 18.96 E"), std::string::npos) << polar.err;
@@ -263,7 +263,7 @@ TEST(HoursAt, RefusalsOfThePlaceTheZoneAndTheMixOfOptions) {
     };
     for (const auto& arguments : refused) {
         const CommandOutcome outcome = run_cli(arguments);
-        EXPECT_EQ(outcome.status, 2) << arguments.back();
+        EXPECT_EQ(status_of(outcome), 2) << arguments.back();
         EXPECT_EQ(outcome.out, "");
         EXPECT_TRUE(outcome.err.starts_with("quelvandor: ")) << outcome.err;
     }

@@ -74,11 +74,11 @@ TEST(Locales, NamesAreMatchedInAnyCaseUnderTurkish) {
     if (!turkish.available()) GTEST_SKIP() << "no tr_TR.UTF-8 locale";
     for (std::size_t i = 0; i < std::size(pairs); ++i) {
         const CommandOutcome upper = run_cli(pairs[i][0]);
-        EXPECT_EQ(upper.status, 0) << pairs[i][0][2] << ": " << upper.err;
+        EXPECT_EQ(status_of(upper), 0) << pairs[i][0][2] << ": " << upper.err;
         EXPECT_EQ(upper.out, in_c_locale[i]) << pairs[i][0][2];
     }
     // A name with the Turkish capital dotted I is no name of the tables.
-    EXPECT_EQ(run_cli({"find", "--sign", "QU\xC4\xB0" "AHUITL"}).status, 2);
+    EXPECT_EQ(status_of(run_cli({"find", "--sign", "QU\xC4\xB0" "AHUITL"})), 2);
 }
 
 TEST(Locales, NumbersKeepTheirDecimalPointUnderGerman) {
@@ -88,7 +88,7 @@ TEST(Locales, NumbersKeepTheirDecimalPointUnderGerman) {
     const auto commands = commands_with_numbers();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const CommandOutcome outcome = run_cli(commands[i]);
-        EXPECT_EQ(outcome.status, expected[i].status) << commands[i][0] << outcome.err;
+        EXPECT_EQ(status_of(outcome), status_of(expected[i])) << commands[i][0] << outcome.err;
         EXPECT_EQ(outcome.out, expected[i].out) << commands[i][0];
     }
     EXPECT_NE(run_cli(commands[0]).out.find("19.4326 N, 99.1332 W"), std::string::npos);

@@ -61,7 +61,7 @@ std::vector<std::string> with_folder(std::vector<std::string> arguments,
 
 void expect_refused(const CommandOutcome& outcome, const std::string& message,
                     const ScratchFolder& folder, const std::string& what) {
-    EXPECT_EQ(outcome.status, 2) << what;
+    EXPECT_EQ(status_of(outcome), 2) << what;
     EXPECT_TRUE(outcome.out.empty()) << what;
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << what << ": " << outcome.err;
     EXPECT_EQ(outcome.err.rfind("quelvandor: ", 0), 0u) << what << ": " << outcome.err;
@@ -88,11 +88,11 @@ TEST(PrintCommand, RefusesToWriteAPdfOnATerminal) {
                    "standard output is a terminal", folder, "-o - on a terminal");
     // Not a terminal: the PDF is what the command prints.
     const CommandOutcome piped = run_command_line({"print", "2024-02", "-o", "-"}, context_of());
-    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(status_of(piped), 0) << piped.err;
     EXPECT_EQ(piped.out.rfind("%PDF-", 0), 0u);
     // A file is written however standard output stands.
     const std::string file = folder.file("feb.pdf");
-    EXPECT_EQ(run_command_line({"print", "2024-02", "-o", file}, context_of(true)).status, 0);
+    EXPECT_EQ(status_of(run_command_line({"print", "2024-02", "-o", file}, context_of(true))), 0);
     EXPECT_EQ(testing::read_bytes(file), piped.out);
 }
 
@@ -104,7 +104,7 @@ TEST(PrintCommand, WritesTheFileWholeAndReplacesAnOldOne) {
     const CommandOutcome outcome = run_command_line(
         {"print", "--paper", "letter", "--rule", "vaillant", "-o", file}, context_of());
     ::umask(mask);
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
     EXPECT_TRUE(outcome.out.empty());
     EXPECT_TRUE(outcome.err.empty());
     EXPECT_EQ(folder.names(), std::vector<std::string>{"Year.PDF"});
@@ -144,7 +144,7 @@ TEST(PrintCommand, TakesEveryRuleTheOtherSubcommandsTake) {
         const std::string file = folder.file("october.pdf");
         const CommandOutcome outcome =
             run_command_line({"print", "2026-10", "--rule", c.rule, "-o", file}, context_of());
-        ASSERT_EQ(outcome.status, 0) << c.rule << ": " << outcome.err;
+        ASSERT_EQ(status_of(outcome), 0) << c.rule << ": " << outcome.err;
         const std::vector<std::string> lines = testing::page_lines(file, 1);
         ASSERT_GE(lines.size(), 2u) << c.rule;
         EXPECT_EQ(lines[1], c.heading) << c.rule;
@@ -169,7 +169,7 @@ TEST(PrintCommand, AFileThatCannotBeWrittenFailsWithNothingLeft) {
     for (const Case& c : cases) {
         const CommandOutcome outcome =
             run_command_line({"print", "2024-02", "-o", c.output}, context_of());
-        EXPECT_EQ(outcome.status, 1) << c.output;
+        EXPECT_EQ(status_of(outcome), 1) << c.output;
         EXPECT_TRUE(outcome.out.empty()) << c.output;
         EXPECT_EQ(outcome.err, "quelvandor: " + c.message + "\n");
         EXPECT_EQ(folder.names(), std::vector<std::string>{"taken.pdf"}) << c.output;

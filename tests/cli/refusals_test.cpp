@@ -102,7 +102,7 @@ TEST(Refusals, EachNamesWhatWasWrongOnOneLine) {
         std::string shown;
         for (const std::string& a : c.arguments) shown += a + " ";
         const CommandOutcome outcome = run_cli(c.arguments);
-        EXPECT_EQ(outcome.status, 2) << shown;
+        EXPECT_EQ(status_of(outcome), 2) << shown;
         EXPECT_EQ(outcome.out, "") << shown;
         EXPECT_TRUE(outcome.err.starts_with("quelvandor: ")) << shown << outcome.err;
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << shown << outcome.err;
@@ -129,12 +129,12 @@ TEST(Refusals, BlanksAroundANumberAreTakenAsAroundAName) {
     };
     for (const auto& [blanks, bare] : pairs) {
         const CommandOutcome with_blanks = run_cli(blanks);
-        EXPECT_EQ(with_blanks.status, 0) << bare[0] << with_blanks.err;
+        EXPECT_EQ(status_of(with_blanks), 0) << bare[0] << with_blanks.err;
         EXPECT_EQ(with_blanks.out, run_cli(bare).out) << bare[0];
     }
     // Blanks inside a number are no number.
-    EXPECT_EQ(run_cli({"find", "--sign", "1", "--count", "1 2"}).status, 2);
-    EXPECT_EQ(run_cli({"find", "--sign", "1", "--count", "   "}).status, 2);
+    EXPECT_EQ(status_of(run_cli({"find", "--sign", "1", "--count", "1 2"})), 2);
+    EXPECT_EQ(status_of(run_cli({"find", "--sign", "1", "--count", "   "})), 2);
 }
 
 // What the user typed is shown as typed where the locale can show it: UTF-8 characters as
@@ -176,7 +176,7 @@ TEST(Refusals, HelpBeforeASubcommandIsThatSubcommandsHelp) {
         const CommandOutcome after = run_cli({command, "--help"});
         for (const char* help : {"--help", "-h"}) {
             const CommandOutcome before = run_cli({help, command});
-            EXPECT_EQ(before.status, 0) << command;
+            EXPECT_EQ(status_of(before), 0) << command;
             EXPECT_EQ(before.out, after.out) << command;
             EXPECT_EQ(before.err, "");
         }
@@ -187,26 +187,26 @@ TEST(Refusals, AClockOutsideTheSupportedDatesAsksForADate) {
     for (const char* command : {"day", "month", "ics"}) {
         const CommandOutcome outcome =
             run_command_line({command}, {.today = {2100, 3, 1}, .version = "1.2.3"});
-        EXPECT_EQ(outcome.status, 2) << command;
+        EXPECT_EQ(status_of(outcome), 2) << command;
         EXPECT_EQ(outcome.out, "");
         EXPECT_NE(outcome.err.find("today, 2100-03-01, is outside the supported dates"),
                   std::string::npos) << outcome.err;
     }
     const CommandOutcome given =
         run_command_line({"day", "2099-12-31"}, {.today = {2100, 3, 1}, .version = "1.2.3"});
-    EXPECT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(status_of(given), 0) << given.err;
 }
 
 TEST(Refusals, HelpAndVersionAnswerOnStandardOutput) {
     const CommandOutcome help = run_cli({"--help"});
-    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(status_of(help), 0);
     for (const char* line : {"Usage: quelvandor", "  day [DATE]", "  month [YYYY-MM]", "  find FIELD",
                              "  hours --sunrise HH:MM", "quelvandor find --number 1 --sign acatl"}) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }
     for (const char* command : {"day", "month", "find", "hours", "ics"}) {
         const CommandOutcome sub = run_cli({command, "--help"});
-        EXPECT_EQ(sub.status, 0) << command;
+        EXPECT_EQ(status_of(sub), 0) << command;
         EXPECT_TRUE(sub.out.find(std::string("Usage: quelvandor ") + command) != std::string::npos)
             << sub.out;
         EXPECT_NE(sub.out.find("quelvandor " + std::string(command) + " "), std::string::npos)

@@ -72,7 +72,7 @@ TEST(ScreenText, DayIsTheDayAnalysisRowsOneToThirteen) {
                            std::to_string(c.day)});
         s.run();
         const CommandOutcome printed = run_cli({"day", iso(c), "--rule", c.rule->argument});
-        EXPECT_EQ(printed.status, 0) << c.what;
+        EXPECT_EQ(status_of(printed), 0) << c.what;
         EXPECT_EQ(lines_of(printed.out), screen_rows(s, 1, 13)) << c.what;
     }
 }
@@ -86,7 +86,7 @@ TEST(ScreenText, MonthIsTheMonthCalendarRowsOneToTwentyFour) {
         char month[16];
         std::snprintf(month, sizeof month, "%04d-%02d", c.year, c.month);
         const CommandOutcome printed = run_cli({"month", month, "--rule", c.rule->argument});
-        EXPECT_EQ(printed.status, 0) << c.what;
+        EXPECT_EQ(status_of(printed), 0) << c.what;
         EXPECT_EQ(lines_of(printed.out), screen_rows(s, 1, 24)) << c.what;
     }
 }
@@ -120,7 +120,7 @@ TEST(ScreenText, HoursIsTheTableAboveItsKeyLine) {
         std::vector<std::string> arguments = {"hours", "--sunrise", t.sunrise, "--sunset", t.sunset};
         if (*t.next_sunrise) arguments.insert(arguments.end(), {"--next-sunrise", t.next_sunrise});
         const CommandOutcome printed = run_cli(arguments);
-        ASSERT_EQ(printed.status, 0) << printed.err;
+        ASSERT_EQ(status_of(printed), 0) << printed.err;
         const std::vector<std::string> lines = lines_of(printed.out);
         // The screen's key line on row 24 scrolled the title off: its rows are one higher.
         ASSERT_EQ(lines.size(), 23u) << t.sunrise;

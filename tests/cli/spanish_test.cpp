@@ -64,8 +64,8 @@ TEST(SpanishCommandLine, JsonIsTheSameByteForByte) {
     };
     for (const Arguments& command : commands) {
         const BothLanguages outcomes = both(command);
-        EXPECT_EQ(outcomes.english.status, 0) << shown(command) << outcomes.english.err;
-        EXPECT_EQ(outcomes.spanish.status, 0) << shown(command) << outcomes.spanish.err;
+        EXPECT_EQ(status_of(outcomes.english), 0) << shown(command) << outcomes.english.err;
+        EXPECT_EQ(status_of(outcomes.spanish), 0) << shown(command) << outcomes.spanish.err;
         EXPECT_FALSE(outcomes.english.out.empty()) << shown(command);
         EXPECT_EQ(outcomes.spanish.out, outcomes.english.out) << shown(command);
     }
@@ -86,7 +86,7 @@ TEST(SpanishCommandLine, ArgumentsAreReadTheSameWay) {
     };
     for (const Arguments& command : commands) {
         const BothLanguages outcomes = both(command);
-        EXPECT_EQ(outcomes.spanish.status, outcomes.english.status) << shown(command);
+        EXPECT_EQ(status_of(outcomes.spanish), status_of(outcomes.english)) << shown(command);
         EXPECT_EQ(outcomes.spanish.out.empty(), outcomes.english.out.empty()) << shown(command);
     }
 }
@@ -175,7 +175,7 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
     };
     for (const Case& c : cases) {
         const BothLanguages outcomes = both(c.arguments);
-        EXPECT_EQ(outcomes.spanish.status, outcomes.english.status) << shown(c.arguments);
+        EXPECT_EQ(status_of(outcomes.spanish), status_of(outcomes.english)) << shown(c.arguments);
         EXPECT_EQ(outcomes.spanish.out, "") << shown(c.arguments);
         EXPECT_EQ(lines_of(outcomes.spanish.err).size(), 1u) << outcomes.spanish.err;
         EXPECT_NE(outcomes.spanish.err.find(c.message), std::string::npos)
@@ -234,7 +234,7 @@ TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
 // UTF-8, while the messages beside it, meant for the terminal, still do without them.
 TEST(SpanishCommandLine, WithoutUtf8TheCalendarFileKeepsItsAccents) {
     const CommandOutcome file = without_utf8({"ics", "--from", "2024-06-15", "--to", "2024-06-15"});
-    EXPECT_EQ(file.status, 0) << file.err;
+    EXPECT_EQ(status_of(file), 0) << file.err;
     EXPECT_NE(file.out.find("X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)"),
               std::string::npos) << file.out;
     EXPECT_NE(file.out.find("día 15 de la veintena"), std::string::npos) << file.out;
@@ -244,7 +244,7 @@ TEST(SpanishCommandLine, WithoutUtf8TheCalendarFileKeepsItsAccents) {
 
 TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {
     const BothLanguages overview = both({"--help"});
-    EXPECT_EQ(overview.spanish.status, 0);
+    EXPECT_EQ(status_of(overview.spanish), 0);
     EXPECT_TRUE(overview.spanish.out.starts_with("Uso: quelvandor [SUBORDEN [OPCIONES]]\n"));
     for (const std::string& line : lines_of(overview.spanish.out)) {
         EXPECT_LE(columns_of(line), 80u) << line;
@@ -253,7 +253,7 @@ TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {
         EXPECT_NE(overview.spanish.out.find(std::string("\n  ") + command + " "),
                   std::string::npos) << command;
         const BothLanguages help = both({command, "--help"});
-        EXPECT_EQ(help.spanish.status, 0);
+        EXPECT_EQ(status_of(help.spanish), 0);
         EXPECT_NE(help.spanish.out.find(std::string("Uso: quelvandor ") + command), std::string::npos)
             << help.spanish.out;
         EXPECT_NE(help.spanish.out.find("Opciones:\n  -h,--help"), std::string::npos)

@@ -78,6 +78,16 @@ for try in 1 2; do
 done
 [ "$day_date" = "$hours_date" ] || fail "--tz: day says '$day_date', hours --at '$hours_date'"
 
+# A TZ that names no zone (a misspelt one) is refused by every subcommand that needs today's
+# date, as hours --at refuses it, rather than read as UTC.
+for command in day month "find --sign 1" compare ics "hours --at 19.4,-99.1"; do
+    # shellcheck disable=SC2086
+    err=$(TZ=America/Mexico_city "$binary" $command 2>&1 >/dev/null) && status=0 || status=$?
+    [ $status -eq 2 ] || fail "TZ=America/Mexico_city $command exited $status, not 2"
+    [ "$err" = "quelvandor: the TZ variable 'America/Mexico_city' is neither a zone of the tz database nor a POSIX rule; name a zone with --tz, such as America/Mexico_City" ] ||
+        fail "TZ=America/Mexico_city $command: $err"
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1

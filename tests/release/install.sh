@@ -2,9 +2,10 @@
 # `cmake --install` into a folder of its own: the program in bin, the manual pages gzipped in
 # share/man/man1 and share/man/es/man1, the Spanish catalogue in share/locale (which the
 # installed program finds), the printing module in lib/quelvandor/modules, the copyright and the changelog in
-# share/doc/quelvandor, and nothing else beside the library's development files (the headers
-# under include/quelvandor, lib/libquelvandor.* and lib/cmake/Quelvandor, which the library's
-# own test checks).
+# share/doc/quelvandor, the shells' completions in share/bash-completion, share/zsh and
+# share/fish, and nothing else beside the library's development files (the headers under
+# include/quelvandor, lib/libquelvandor.* and lib/cmake/Quelvandor, which the library's own
+# test checks).
 # Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR
 source "$(dirname "$0")/checks.sh"
 build=$1 page=$2 version=$3 source=$4
@@ -47,9 +48,16 @@ head -n 1 "$source/packaging/changelog" | grep -q "^quelvandor ($version) " ||
 [ "$(head -c 5 "$work/february.pdf" 2>/dev/null)" = "%PDF-" ] || fail "print made no PDF"
 rm -f "$work/february.pdf"
 
+# The shells' completions, the very scripts the program prints.
+for shell_file in bash:bash-completion/completions/quelvandor zsh:zsh/site-functions/_quelvandor \
+    fish:fish/vendor_completions.d/quelvandor.fish; do
+    "$program" completions "${shell_file%%:*}" | cmp -s - "$prefix/share/${shell_file#*:}" ||
+        fail "share/${shell_file#*:} is not what 'completions ${shell_file%%:*}' prints"
+done
+
 installed=$(cd "$prefix" && find . -type f ! -path './include/quelvandor/*' \
     ! -path './lib/libquelvandor.*' ! -path './lib/cmake/Quelvandor/*' | sort | tr '\n' ' ')
-[ "$installed" = "./bin/quelvandor ./lib/quelvandor/modules/quelvandor-print.so ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz " ] ||
+[ "$installed" = "./bin/quelvandor ./lib/quelvandor/modules/quelvandor-print.so ./share/bash-completion/completions/quelvandor ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/fish/vendor_completions.d/quelvandor.fish ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz ./share/zsh/site-functions/_quelvandor " ] ||
     fail "installed files: $installed"
 
 finish "install"

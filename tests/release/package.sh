@@ -22,7 +22,10 @@ for entry in '-rwxr-xr-x root/root .* ./usr/bin/quelvandor$' \
     '-rw-r--r-- root/root .* ./usr/share/doc/quelvandor/copyright$' \
     '-rw-r--r-- root/root .* ./usr/share/doc/quelvandor/changelog.gz$' \
     '-rw-r--r-- root/root .* ./usr/share/man/es/man1/quelvandor.1.gz$' \
-    '-rw-r--r-- root/root .* ./usr/share/locale/es/LC_MESSAGES/quelvandor.mo$'; do
+    '-rw-r--r-- root/root .* ./usr/share/locale/es/LC_MESSAGES/quelvandor.mo$' \
+    '-rw-r--r-- root/root .* ./usr/share/bash-completion/completions/quelvandor$' \
+    '-rw-r--r-- root/root .* ./usr/share/zsh/site-functions/_quelvandor$' \
+    '-rw-r--r-- root/root .* ./usr/share/fish/vendor_completions.d/quelvandor.fish$'; do
     grep -q -- "$entry" "$work/contents" || fail "the package lacks '$entry': $(cat "$work/contents")"
 done
 

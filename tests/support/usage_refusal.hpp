@@ -1,11 +1,11 @@
-// The message of the UsageError a call throws, for tables of refused arguments.
+// The message of the refusal a call throws, for tables of refused arguments.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calendar/usage_error.hpp"
+#include "calendar/failure.hpp"
 
 namespace quelvandor {
 
@@ -14,7 +14,7 @@ template <class Call>
 std::string usage_refusal(Call&& call) {
     try {
         call();
-    } catch (const UsageError& e) {
+    } catch (const Failure& e) {
         return e.what();
     }
     ADD_FAILURE() << "nothing was refused";

@@ -1,6 +1,8 @@
 // Reading print's arguments and carrying them out.
 #include "cli/print_loader.hpp"
-#include "cli/print_command.hpp"
+#include "cli/commands/print.hpp"
+#include "cli/commands/parsed_command.hpp"
+#include "cli/commands/shared_values.hpp"
 
 #include <algorithm>
 #include <ctime>
@@ -10,7 +12,7 @@
 #include "cli/name_lookup.hpp"
 #include "cli/output_file.hpp"
 #include "cli/source_date.hpp"
-#include "calendar/usage_error.hpp"
+#include "calendar/failure.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -40,7 +42,7 @@ PrintFormat format_of(const std::string& output) {
     if (ends_with(name, ".svg")) return PrintFormat::svg;
     if (ends_with(name, ".png")) return PrintFormat::png;
     // TRANSLATORS: %s the file as typed, in quotes.
-    throw UsageError(format_message(_("cannot tell the format of %s: give a file ending in .pdf, "
+    throw Failure::refusal(format_message(_("cannot tell the format of %s: give a file ending in .pdf, "
                                       ".svg or .png, or - for a PDF on standard output"),
                                     {quoted_printable(output, 80)}));
 }
@@ -50,7 +52,7 @@ Paper paper_of(const TypedText& typed) {
     const std::string paper = lower_case(without_blanks_around(*typed));
     if (paper == "a4") return Paper::a4;
     if (paper == "letter") return Paper::letter;
-    throw UsageError(format_message(_("unknown paper %s: it is a4 or letter"),
+    throw Failure::refusal(format_message(_("unknown paper %s: it is a4 or letter"),
                                     {quoted_printable(*typed, 40)}));
 }
 
@@ -62,8 +64,8 @@ struct PrintedSpan {
 
 PrintedSpan span_of(const TypedText& typed, const CommandContext& context) {
     if (!typed) {
-        if (!is_supported(context.today)) {
-            throw UsageError(format_message(
+        if (!is_supported(today_of(context))) {
+            throw Failure::refusal(format_message(
                 _("this year, %s, is outside the supported years 1940 to 2099: give a year"),
                 {std::to_string(context.today.year)}));
         }
@@ -76,13 +78,13 @@ PrintedSpan span_of(const TypedText& typed, const CommandContext& context) {
     if (year_shaped) {
         const int year = std::stoi(std::string(text));
         if (year < first_supported_year || year > last_supported_year) {
-            throw UsageError(format_message(_("year %s is out of range: years go from 1940 to 2099"),
+            throw Failure::refusal(format_message(_("year %s is out of range: years go from 1940 to 2099"),
                                             {quoted_printable(*typed, 40)}));
         }
         return {year, std::nullopt};
     }
     if (text.find('-') == std::string_view::npos) {
-        throw UsageError(format_message(_("bad year or month %s: give a year as YYYY or a month as "
+        throw Failure::refusal(format_message(_("bad year or month %s: give a year as YYYY or a month as "
                                           "YYYY-MM, from 1940 to 2099"),
                                         {quoted_printable(*typed, 40)}));
     }
@@ -107,22 +109,22 @@ std::string printed_rule_name(Rule rule) {
     return std::string(translated_name(rule.display_name()));
 }
 
-PrintRequest read_print(const TypedArguments& typed, const CommandContext& context) {
+PrintRequest read_print(const PrintOptions& typed, const CommandContext& context) {
     const PrintedSpan span = span_of(typed.year_or_month, context);
     const Rule rule = !typed.rule ? Rule::standard() : parse_rule(*typed.rule);
     const Paper paper = paper_of(typed.paper);
     if (!typed.output || typed.output->empty()) {
-        throw UsageError(_("print needs -o FILE, a .pdf, .svg or .png file, or -o - for a PDF on "
+        throw Failure::refusal(_("print needs -o FILE, a .pdf, .svg or .png file, or -o - for a PDF on "
                            "standard output"));
     }
     const std::string& output = *typed.output;
     const PrintFormat format = format_of(output);
     if (!span.month && format != PrintFormat::pdf) {
-        throw UsageError(_("a year's pages go to a .pdf file; give a month as YYYY-MM for an .svg "
+        throw Failure::refusal(_("a year's pages go to a .pdf file; give a month as YYYY-MM for an .svg "
                            "or .png page"));
     }
     if (output == "-" && context.output_is_terminal) {
-        throw UsageError(_("standard output is a terminal, which a PDF would fill with binary: "
+        throw Failure::refusal(_("standard output is a terminal, which a PDF would fill with binary: "
                            "redirect it to a file, or give -o FILE"));
     }
     return {span.year, span.month, rule, paper, format, output, document_date_of(context)};
@@ -130,7 +132,7 @@ PrintRequest read_print(const TypedArguments& typed, const CommandContext& conte
 
 std::string carry_out_print(const PrintRequest& request, const CommandContext& context) {
     std::string bytes;
-    try {
+    {
         // Pango draws every accent, whatever the terminal could show.
         const CatalogueInUtf8 page_texts;
         const std::string rule_name = printed_rule_name(request.rule);
@@ -142,12 +144,23 @@ std::string carry_out_print(const PrintRequest& request, const CommandContext& c
                      .document_date = request.document_date,
                      .creator = "quelvandor " + context.version};
         bytes = loaded_printed_calendar(job);
-    } catch (const PrintFailed& failed) {
-        throw OutputFailed{failed.what()};
     }
     if (request.output == "-") return bytes;
     write_file_whole(request.output, bytes);
     return {};
 }
+
+namespace {
+constexpr auto print_shapes = shapes_of(print_options);
+}  // namespace
+
+const CommandSpec print_command{
+    "print",
+    N_("A calendar to print: a year's title page and twelve month pages as a PDF, or one "
+       "month's page as a PDF, SVG or PNG"),
+    N_("Example: quelvandor print 2025 -o aztec-2025.pdf\n"
+       "         quelvandor print 2024-02 --rule duran -o february.png\n"
+       "         quelvandor print 2026-10 --rule caso -o october.svg"),
+    print_shapes, &run_with<PrintOptions, print_options, read_print>};
 
 }  // namespace quelvandor

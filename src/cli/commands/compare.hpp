@@ -1,0 +1,41 @@
+// compare [DATE]: one date under every correlation, side by side.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calendar/gregorian_date.hpp"
+#include "calendar/rule.hpp"
+#include "cli/command_context.hpp"
+#include "cli/commands/option_table.hpp"
+
+namespace quelvandor {
+
+struct CompareOptions {
+    TypedText date;
+    TypedText rule;
+    bool json = false;
+};
+
+inline constexpr std::array<Option<CompareOptions>, 3> compare_options{{
+    {{N_("date"), ValueKind::date, N_("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)")},
+     &CompareOptions::date},
+    {{"--rule", ValueKind::custom_rule, N_("a custom new year's day as MM-DD, shown too")},
+     &CompareOptions::rule},
+    json_option(&CompareOptions::json),
+}};
+
+extern const CommandSpec compare_command;
+
+// A date under every named correlation and a custom one.
+struct CompareRequest {
+    GregorianDate date;
+    std::vector<Rule> rules;
+    bool json;
+};
+
+CompareRequest read_compare(const CompareOptions& options, const CommandContext& context);
+
+std::string print(const CompareRequest& request, const CommandContext& context);
+
+}  // namespace quelvandor

@@ -1,0 +1,29 @@
+#include "cli/commands/day.hpp"
+
+#include "cli/arguments.hpp"
+#include "cli/commands/parsed_command.hpp"
+#include "cli/commands/shared_values.hpp"
+#include "cli/screen_text.hpp"
+#include "formats/day_json.hpp"
+
+namespace quelvandor {
+namespace {
+constexpr auto day_shapes = shapes_of(day_options);
+}  // namespace
+
+const CommandSpec day_command{"day", N_("The day analysis of a date, as the screen shows it"),
+                              N_("Example: quelvandor day 2024-06-15 --rule duran"), day_shapes,
+                              &run_with<DayOptions, day_options, read_day>};
+
+DayRequest read_day(const DayOptions& options, const CommandContext& context) {
+    const GregorianDate date =
+        !options.date ? supported_today(context) : parse_date(*options.date);
+    return {date, rule_of(options.rule), options.json};
+}
+
+std::string print(const DayRequest& request, const CommandContext& context) {
+    if (request.json) return json_text(day_json(request.date, request.rule));
+    return day_text(request.date, request.rule.correlation(), context.glyphs);
+}
+
+}  // namespace quelvandor

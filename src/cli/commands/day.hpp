@@ -1,0 +1,39 @@
+// day [DATE]: the day analysis of a date, as text or JSON.
+#pragma once
+
+#include <string>
+
+#include "calendar/gregorian_date.hpp"
+#include "calendar/rule.hpp"
+#include "cli/command_context.hpp"
+#include "cli/commands/option_table.hpp"
+
+namespace quelvandor {
+
+struct DayOptions {
+    TypedText date;
+    TypedText rule;
+    bool json = false;
+};
+
+inline constexpr std::array<Option<DayOptions>, 3> day_options{{
+    // TRANSLATORS: the name of the date argument in the help.
+    {{N_("date"), ValueKind::date, N_("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)")},
+     &DayOptions::date},
+    rule_option(&DayOptions::rule),
+    json_option(&DayOptions::json),
+}};
+
+extern const CommandSpec day_command;
+
+struct DayRequest {
+    GregorianDate date;
+    Rule rule;
+    bool json;
+};
+
+DayRequest read_day(const DayOptions& options, const CommandContext& context);
+
+std::string print(const DayRequest& request, const CommandContext& context);
+
+}  // namespace quelvandor

@@ -1,0 +1,68 @@
+#include "cli/commands/ics.hpp"
+
+#include <optional>
+
+#include "calendar/date_texts.hpp"
+#include "calendar/failure.hpp"
+#include "cli/arguments.hpp"
+#include "cli/commands/parsed_command.hpp"
+#include "cli/commands/shared_values.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+#include "cli/source_date.hpp"
+#include "formats/calendar_file.hpp"
+#include "i18n/utf8_catalogue.hpp"
+
+namespace quelvandor {
+namespace {
+
+constexpr auto ics_shapes = shapes_of(ics_options);
+
+// The time every event is stamped with: SOURCE_DATE_EPOCH's seconds when it is set.
+std::time_t stamp_of(const CommandContext& context) { return source_date_or(context, context.now); }
+
+}  // namespace
+
+const CommandSpec ics_command{
+    "ics", N_("An iCalendar file of the count: an all-day event for every day"),
+    N_("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics"), ics_shapes,
+    &run_with<IcsOptions, ics_options, read_calendar_file>};
+
+// The range of the file: this year when neither end is given, the rest of the year of --from
+// when --to is left out, the start of the year of --to when --from is.
+CalendarFileRequest read_calendar_file(const IcsOptions& typed,
+                                       const CommandContext& context) {
+    const auto this_year = [&context] { return supported_today(context).year; };
+    const std::optional<GregorianDate> from =
+        typed.from ? std::optional(parse_date(*typed.from, "--from")) : std::nullopt;
+    const std::optional<GregorianDate> to =
+        typed.to ? std::optional(parse_date(*typed.to, "--to")) : std::nullopt;
+    const GregorianDate first = from ? *from : GregorianDate{to ? to->year : this_year(), 1, 1};
+    const GregorianDate last = to ? *to : GregorianDate{from ? from->year : this_year(), 12, 31};
+    if (last < first) {
+        throw Failure::refusal(format_message(
+            _("--from %1$s comes after --to %2$s: the range runs from --from to --to"),
+            {iso_date(first), iso_date(last)}));
+    }
+    return {first, last, rule_of(typed.rule), stamp_of(context)};
+}
+
+void write_ics(const CalendarFileRequest& request, const CommandContext& context,
+              const Output& out) {
+    const Rule rule = request.rule;
+    // iCalendar's text is UTF-8, whatever the terminal could show.
+    const CatalogueInUtf8 event_texts;
+    const auto offset = rule.year_start_offset();
+    const std::string name =
+        // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's
+        // day as MM-DD.
+        offset ? format_message(_("Aztec count (%1$s, new year %2$s)"),
+                                {rule.key(), new_year_text(*offset)})
+               // TRANSLATORS: the calendar's name in a calendar app for a rule without a fixed
+               // new year's day: %s the rule.
+               : format_message(_("Aztec count (%s)"), {rule.key()});
+    write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
+                        rule, out);
+}
+
+}  // namespace quelvandor
