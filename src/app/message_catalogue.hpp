@@ -1,13 +1,14 @@
 // Start-up's choice of the message catalogue's folder, beside the program wherever it lies.
 #pragma once
 
-#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace quelvandor {
 
 // The folder of catalogues for a program at `program`: share/locale beside its bin folder once
 // installed, else the locale folder the build writes next to the program; empty for neither.
-std::filesystem::path catalogue_folder(const std::filesystem::path& program);
+std::string catalogue_folder(std::string_view program);
 
 // Takes the user's language from LANGUAGE, LC_ALL, LC_MESSAGES and LANG and binds the
 // program's catalogue, whose texts always come as UTF-8. Numbers and times keep the C locale:

@@ -28,13 +28,13 @@ TEST(MessageCatalogue, InstalledProgramsReadShareLocale) {
     const Tree tree;
     tree.folder("usr/bin");
     const fs::path installed = tree.folder("usr/share/locale");
-    EXPECT_EQ(catalogue_folder(tree.root / "usr/bin/quelvandor"), installed);
+    EXPECT_EQ(catalogue_folder((tree.root / "usr/bin/quelvandor").string()), installed.string());
 }
 
 TEST(MessageCatalogue, BuiltProgramsReadTheFolderBesideThem) {
     const Tree tree;
     const fs::path built = tree.folder("build/src/app/locale");
-    EXPECT_EQ(catalogue_folder(tree.root / "build/src/app/quelvandor"), built);
+    EXPECT_EQ(catalogue_folder((tree.root / "build/src/app/quelvandor").string()), built.string());
 }
 
 TEST(MessageCatalogue, AFileNamedLocaleIsNoFolder) {
@@ -42,7 +42,7 @@ TEST(MessageCatalogue, AFileNamedLocaleIsNoFolder) {
     // catalogues.
     const Tree tree;
     std::ofstream(tree.folder("usr/bin") / "locale") << "#!/bin/sh\n";
-    EXPECT_EQ(catalogue_folder(tree.root / "usr/bin/quelvandor"), fs::path{});
+    EXPECT_EQ(catalogue_folder((tree.root / "usr/bin/quelvandor").string()), "");
 }
 
 }  // namespace
