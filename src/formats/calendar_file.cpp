@@ -1,16 +1,17 @@
 // The iCalendar file's properties, written with our own content lines.
 #include "formats/calendar_file.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 
 #include "calendar/date_texts.hpp"
 #include "calendar/day_place.hpp"
 #include "formats/content_lines.hpp"
-#include "reports/day_words.hpp"
-#include "cli/screen_text.hpp"
 #include "i18n/translate.hpp"
+#include "reports/cells_text.hpp"
+#include "reports/day_report.hpp"
+#include "reports/day_words.hpp"
 
 namespace quelvandor {
 namespace {
@@ -69,25 +70,22 @@ void append_property(std::string& lines, std::string_view name, std::string_view
 
 // "3 malinalli, 15 Tecuilhuitontli" (the day of the Nemontemi as "3 Nemontemi"), then
 // ", ceremony of" and the deity on a ceremony day; "uncounted leap day" for the uncounted day.
-std::string day_summary(GregorianDate date, const Correlation& correlation) {
-    const DayPlace day = place_of_day(date, correlation);
-    if (day.uncounted) return _("uncounted leap day");
-    const DayWords words = day_words(day);
+std::string day_summary(const DayReport& day) {
+    if (day.place.uncounted) return _("uncounted leap day");
+    const DayWords words = day_words(day.place);
     std::string summary = words.count + ", " + words.solar;
     if (!words.ceremony.empty()) summary += ", " + words.ceremony;
     return summary;
 }
 
-// The day analysis's lines below the date, each with its blanks closed up.
-std::string day_description(DayTexts& day_texts, GregorianDate date,
-                            const Correlation& correlation) {
-    // The file is UTF-8, whatever the terminal shows.
-    std::istringstream rows(day_texts(date, correlation, Glyphs::utf8));
+// The lines the day analysis shows below the date, each with its blanks closed up, the empty
+// ones left out.
+std::string day_description(const DayReport& day) {
+    const std::size_t rows = std::min(day.rows.size(), printed_day_rows);
     std::string description;
-    std::string row;
-    std::getline(rows, row);  // the date, which the event has already
-    while (std::getline(rows, row)) {
-        const std::string line = closed_up(row);
+    for (std::size_t i = 1; i < rows; ++i) {
+        // The file is UTF-8, whatever the terminal shows.
+        const std::string line = closed_up(text_of_cells(day.rows[i], Glyphs::utf8));
         if (line.empty()) continue;
         if (!description.empty()) description += '\n';
         description += line;
@@ -95,9 +93,9 @@ std::string day_description(DayTexts& day_texts, GregorianDate date,
     return description;
 }
 
-DayEvent day_event(DayTexts& day_texts, GregorianDate date, Rule rule) {
-    return {date, uid_of(date, rule), day_summary(date, rule.correlation()),
-            day_description(day_texts, date, rule.correlation())};
+DayEvent day_event(GregorianDate date, Rule rule, const DayReportWords& words) {
+    const DayReport day = day_report(date, place_of_day(date, rule.correlation()), words);
+    return {date, uid_of(date, rule), day_summary(day), day_description(day)};
 }
 
 }  // namespace
@@ -128,9 +126,9 @@ std::string event_lines(const DayEvent& event, std::time_t stamp) {
 void write_calendar_file(const CalendarFileHead& head, GregorianDate first, GregorianDate last,
                          Rule rule, const Output& out) {
     out(calendar_head_lines(head));
-    DayTexts day_texts;
+    const DayReportWords words;
     for (GregorianDate date = first; date <= last; date = next_day(date)) {
-        out(event_lines(day_event(day_texts, date, rule), head.stamp));
+        out(event_lines(day_event(date, rule, words), head.stamp));
     }
     out(calendar_end_line);
 }

@@ -1,8 +1,7 @@
 // Looking the name tables' texts up in the catalogue.
-#include "screens/shown_names.hpp"
+#include "reports/shown_names.hpp"
 
 #include "i18n/cp437.hpp"
-#include "console/number_form.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 
