@@ -13,6 +13,12 @@ std::string text_of_cells(std::string_view cells, Glyphs glyphs) {
     std::size_t kept = 0;
     for (const char cell : cells) {
         const auto code = static_cast<std::uint8_t>(cell);
+        // Most cells are printable ASCII, the same byte in either form.
+        if (code > 32 && code < 127) {
+            text += cell;
+            kept = text.size();
+            continue;
+        }
         const char32_t glyph = glyphs == Glyphs::utf8
                                    ? cp437_to_unicode(code)
                                    : static_cast<char32_t>(cp437_to_ascii(code));

@@ -28,7 +28,9 @@ void add_line(std::vector<std::string>& rows, std::string line) {
 
 // A whole number in the console's number form without its trailing blank: " 15".
 std::string number_form(int value) {
-    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+    std::string text(1, value < 0 ? '-' : ' ');
+    text += std::to_string(value < 0 ? -value : value);
+    return text;
 }
 
 DayNames names_of(const DayPlace& place, DaySign week_sign, int ceremony) {
@@ -61,7 +63,7 @@ void add_report_lines(std::vector<std::string>& rows, const DayReport& day,
     meaning += number_form(number.value());
     meaning += ' ';
     meaning.append(18, ' ');
-    meaning += shown_text(day.names.sign_meaning);
+    meaning += words.sign_meanings[sign];
     meaning += " #";
     meaning += std::to_string(sign.value());
     add_line(rows, std::move(meaning));
@@ -72,7 +74,7 @@ void add_report_lines(std::vector<std::string>& rows, const DayReport& day,
         add_line(rows, format_message(words.month_day,
                                       {number_form(day.place.solar_month_day) + ' ',
                                        day.names.solar_month}));
-        add_line(rows, format_message(words.honoring, {shown_text(day.names.honoring)}));
+        add_line(rows, format_message(words.honoring, {words.month_patrons[day.place.solar_month]}));
     }
     add_line(rows, {});
     add_line(rows, format_message(words.day_ruler, {day.names.day_ruler}));
@@ -90,8 +92,7 @@ void add_ceremony_lines(std::vector<std::string>& rows, int ceremony,
         return;
     }
     add_line(rows, words.ceremony);
-    add_line(rows, format_message(words.in_honor,
-                                  {shown_text(NameTables::ceremony_patrons[CeremonyIndex{ceremony}])}));
+    add_line(rows, format_message(words.in_honor, {words.ceremony_patrons[CeremonyIndex{ceremony}]}));
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportW
                   {},
                   0};
     day.rows.reserve(printed_day_rows);
-    add_line(day.rows, words.date + shown_date(date.year, date.month, date.day));
+    add_line(day.rows, words.date + shown_date(words.date_line, date.year, date.month, date.day));
     if (place.uncounted) {
         add_line(day.rows, words.uncounted);
     } else {

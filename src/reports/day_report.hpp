@@ -12,11 +12,13 @@
 #include "calendar/day_count.hpp"
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
+#include "calendar/name_tables.hpp"
+#include "reports/shown_names.hpp"
 
 namespace quelvandor {
 
-// The report's fixed words in the user's language, as cells: looked up once for all the days
-// of a run, since a calendar file holds thousands.
+// The report's words in the user's language, as cells: looked up once for all the days of a
+// run, since a calendar file holds thousands.
 struct DayReportWords {
     DayReportWords();
 
@@ -30,6 +32,10 @@ struct DayReportWords {
     std::string week_ruler;  // "week ruler - %s"
     std::string ceremony;    // "day of moveable ceremony "
     std::string in_honor;    // "in honor  of %s"
+    DateLineWords date_line;
+    ShownTable<DaySign> sign_meanings{NameTables::sign_translations};
+    ShownTable<SolarMonth> month_patrons{NameTables::month_patrons};
+    ShownTable<CeremonyIndex> ceremony_patrons{NameTables::ceremony_patrons};
 };
 
 // The name tables' own texts of a counted day, as JSON writes them: English and Nahuatl, not

@@ -11,35 +11,57 @@ std::string shown_text(std::string_view table_text) {
     return cells_of(translated_name(table_text));
 }
 
-std::string shown_month_abbreviation(int month) {
-    const std::string table = cells_of(_(NameTables::month_abbreviations.data()));
-    // A catalogue's table that is not twelve abbreviations of four cells, December's three, is
-    // not used.
+namespace {
+
+// The catalogue's table of abbreviations as cells. One that is not twelve abbreviations of
+// four cells, December's three, is not used.
+std::string abbreviation_table() {
+    std::string table = cells_of(_(NameTables::month_abbreviations.data()));
     if (table.size() != NameTables::month_abbreviations.size()) {
-        return std::string(month_abbreviation(month));
+        return std::string(NameTables::month_abbreviations);
     }
+    return table;
+}
+
+std::string_view abbreviation_in(std::string_view table, int month) {
     return table.substr(static_cast<std::size_t>(4 * (month - 1)), 4);
 }
 
-std::string shown_month_short_name(int month) {
-    std::string name = shown_month_abbreviation(month);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
+std::string_view without_padding(std::string_view abbreviation) {
+    const std::size_t end = abbreviation.find_last_not_of(' ');
+    return abbreviation.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
-std::string shown_date(int year, int month, int day) {
-    const std::string day_digits = std::to_string(day);
-    const std::string year_digits = std::to_string(year);
+}  // namespace
+
+std::string shown_month_abbreviation(int month) {
+    return std::string(abbreviation_in(abbreviation_table(), month));
+}
+
+std::string shown_month_short_name(int month) {
+    return std::string(without_padding(abbreviation_in(abbreviation_table(), month)));
+}
+
+DateLineWords::DateLineWords()
     // The values are offered in several forms and a language uses those it needs, so the
     // message is no C format that must use them all.
     // TRANSLATORS: a date line: %1$s is the month's abbreviation as the table holds it (four
     // cells, three for December), %2$s the day and %3$s the year with a blank on either side;
     // %4$s is the abbreviation without its padding, %5$s the day and %6$s the year alone.
     /* xgettext:no-c-format */
-    return format_message(cells_of(_("%1$s%2$s%3$s")),
-                          {shown_month_abbreviation(month), ' ' + day_digits + ' ',
-                           ' ' + year_digits + ' ', shown_month_short_name(month), day_digits,
-                           year_digits});
+    : format(cells_of(_("%1$s%2$s%3$s"))), abbreviations(abbreviation_table()) {}
+
+std::string shown_date(int year, int month, int day) {
+    return shown_date(DateLineWords{}, year, month, day);
+}
+
+std::string shown_date(const DateLineWords& words, int year, int month, int day) {
+    const std::string day_digits = std::to_string(day);
+    const std::string year_digits = std::to_string(year);
+    const std::string_view abbreviation = abbreviation_in(words.abbreviations, month);
+    return format_message(words.format,
+                          {abbreviation, ' ' + day_digits + ' ', ' ' + year_digits + ' ',
+                           without_padding(abbreviation), day_digits, year_digits});
 }
 
 }  // namespace quelvandor

@@ -3,6 +3,7 @@
 // and always as the cells of code page 437.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "calendar/day_count.hpp"
@@ -13,12 +14,38 @@ namespace quelvandor {
 // The text of a table row, which is always a whole literal, looked up in the catalogue.
 std::string shown_text(std::string_view table_text);
 
+// A name table's texts as shown_text gives them, looked up once for many days.
+template <typename Row>
+class ShownTable {
+public:
+    explicit ShownTable(const NameTable<Row>& table) {
+        for (int row = 1; row <= Row::last; ++row) {
+            texts_[static_cast<std::size_t>(row - 1)] = shown_text(table[Row{row}]);
+        }
+    }
+    const std::string& operator[](Row row) const {
+        return texts_[static_cast<std::size_t>(row.value() - 1)];
+    }
+
+private:
+    std::array<std::string, Row::last> texts_;
+};
+
 // Four cells a month, three for December, as the table of abbreviations holds them.
 std::string shown_month_abbreviation(int month);
 // The same without the blank that pads it.
 std::string shown_month_short_name(int month);
 
+// The words of a date line in the user's language, looked up once for many dates.
+struct DateLineWords {
+    DateLineWords();
+
+    std::string format;
+    std::string abbreviations;  // the table of shown_month_abbreviation
+};
+
 // "Jun  15  2024 " in English: the month, the day and the year, as a date line shows them.
 std::string shown_date(int year, int month, int day);
+std::string shown_date(const DateLineWords& words, int year, int month, int day);
 
 }  // namespace quelvandor
