@@ -1,4 +1,4 @@
-// Writing a day and its rule as JSON, from the day's report.
+// Writing a day and its rule as JSON, from the values of the day's report.
 #include "formats/day_json.hpp"
 
 #include <array>
@@ -23,10 +23,10 @@ Json rule_json(Rule rule) {
 }
 
 Json day_json(GregorianDate date, Rule rule) {
-    return day_json(day_report(date, rule.correlation()), rule);
+    return day_json(day_facts(date, place_of_day(date, rule.correlation())), rule);
 }
 
-Json day_json(const DayReport& report, Rule rule) {
+Json day_json(const DayFacts& report, Rule rule) {
     const GregorianDate date = report.date;
     const DayPlace& place = report.place;
     const DayNames& names = report.names;

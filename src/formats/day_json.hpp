@@ -18,7 +18,7 @@ Json rule_json(Rule rule);
 // counts, its names, rulers, week and ceremony, and the bearer of its solar year with the
 // year's place in the 52-year round ("cycle_year", 0 for 1 acatl).
 Json day_json(GregorianDate date, Rule rule);
-// The same of a day already reported under `rule`.
-Json day_json(const DayReport& report, Rule rule);
+// The same of a day already worked out under `rule` (a DayReport is one).
+Json day_json(const DayFacts& report, Rule rule);
 
 }  // namespace quelvandor

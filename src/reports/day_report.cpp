@@ -113,21 +113,23 @@ DayReportWords::DayReportWords()
       ceremony(cells_of(_("day of moveable ceremony "))),
       in_honor(cells_of(_("in honor  of %s"))) {}
 
-DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportWords& words) {
+DayFacts day_facts(GregorianDate date, const DayPlace& place) {
     const DayNumber number = place.count.number;
     const DaySign sign = place.count.sign;
     const DaySign week_sign = week_first_sign(number, sign);
     // The uncounted day's count is the fixed year's sign 3, on which no ceremony falls.
     const int ceremony = moveable_ceremony(number, sign);
-    DayReport day{date,
-                  place,
-                  week_sign,
-                  ceremony,
-                  place.year_bearer ? std::optional<int>{cycle_year_of_bearer(*place.year_bearer)}
-                                    : std::nullopt,
-                  names_of(place, week_sign, ceremony),
-                  {},
-                  0};
+    return {date,
+            place,
+            week_sign,
+            ceremony,
+            place.year_bearer ? std::optional<int>{cycle_year_of_bearer(*place.year_bearer)}
+                              : std::nullopt,
+            names_of(place, week_sign, ceremony)};
+}
+
+DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportWords& words) {
+    DayReport day{day_facts(date, place), {}, 0};
     day.rows.reserve(printed_day_rows);
     add_line(day.rows, words.date + shown_date(words.date_line, date.year, date.month, date.day));
     if (place.uncounted) {
@@ -136,7 +138,7 @@ DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportW
         add_report_lines(day.rows, day, words);
     }
     day.ceremony_row = day.rows.size();
-    add_ceremony_lines(day.rows, ceremony, words);
+    add_ceremony_lines(day.rows, day.ceremony, words);
     return day;
 }
 

@@ -52,7 +52,8 @@ struct DayNames {
     std::string_view ceremony;  // the deity honoured, empty on a day without a ceremony
 };
 
-struct DayReport {
+// What the report is made of: the day's values and the tables' names for them.
+struct DayFacts {
     GregorianDate date;
     DayPlace place;
     DaySign week_sign;  // the sign numbered 1 that opens the day's thirteen-day week
@@ -60,6 +61,9 @@ struct DayReport {
     // The place of the year's bearer in the round of 52 (0 for 1 acatl), where it has one.
     std::optional<int> cycle_year;
     DayNames names;
+};
+
+struct DayReport : DayFacts {
     // The day analysis's rows from row 1, code page 437 cells, a row each: the date, the
     // report (only its note on the uncounted day) and from `ceremony_row` on the two ceremony
     // lines, empty on a day without one. A line longer than a row goes on in the next, as the
@@ -77,6 +81,9 @@ struct DayReport {
 
 // The rows of the screen that `day` prints and the calendar file describes: 1 to 13.
 inline constexpr std::size_t printed_day_rows = 13;
+
+// The values alone, for what writes no rows (JSON).
+DayFacts day_facts(GregorianDate date, const DayPlace& place);
 
 DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportWords& words);
 DayReport day_report(GregorianDate date, const DayPlace& place);

@@ -14,21 +14,25 @@ namespace quelvandor {
 // The text of a table row, which is always a whole literal, looked up in the catalogue.
 std::string shown_text(std::string_view table_text);
 
-// A name table's texts as shown_text gives them, looked up once for many days.
+// A name table's texts as shown_text gives them, each looked up the first time it is asked
+// for and then kept: a calendar file asks for them thousands of times, a day's text for three.
 template <typename Row>
 class ShownTable {
 public:
-    explicit ShownTable(const NameTable<Row>& table) {
-        for (int row = 1; row <= Row::last; ++row) {
-            texts_[static_cast<std::size_t>(row - 1)] = shown_text(table[Row{row}]);
-        }
-    }
+    explicit ShownTable(const NameTable<Row>& table) : table_(table) {}
     const std::string& operator[](Row row) const {
-        return texts_[static_cast<std::size_t>(row.value() - 1)];
+        const auto i = static_cast<std::size_t>(row.value() - 1);
+        if (!looked_up_[i]) {
+            texts_[i] = shown_text(table_[row]);
+            looked_up_[i] = true;
+        }
+        return texts_[i];
     }
 
 private:
-    std::array<std::string, Row::last> texts_;
+    const NameTable<Row>& table_;
+    mutable std::array<std::string, Row::last> texts_;
+    mutable std::array<bool, Row::last> looked_up_{};
 };
 
 // Four cells a month, three for December, as the table of abbreviations holds them.
