@@ -1,10 +1,15 @@
-// Drawing a screen into a model of its own and reading its rows back.
+// The reports' rows as text, and the month's screen read back.
 #include "cli/screen_text.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "console/backend.hpp"
+#include "console/cell_view.hpp"
 #include "console/console.hpp"
-#include "screens/day/day_report.hpp"
-#include "screens/hours/hours_screen.hpp"
+#include "reports/cells_text.hpp"
+#include "reports/day_report.hpp"
+#include "reports/hour_table_rows.hpp"
 #include "screens/month/month_view.hpp"
 
 namespace quelvandor {
@@ -19,12 +24,24 @@ public:
     void exit_program() override {}
 };
 
-// Rows first..last, one a line, the empty rows at the end left out.
-std::string rows_text(const ScreenModel& screen, int first, int last, Glyphs glyphs) {
+}  // namespace
+
+std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs) {
+    const DayReport day = day_report(date, correlation);
+    const std::span<const std::string> rows(day.rows);
+    return text_of_rows(rows.first(std::min(rows.size(), printed_day_rows)), glyphs);
+}
+
+std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs) {
+    OffscreenBackend backend;
+    Console console{backend};
+    draw_month(console, month.year, month.month, correlation);
+    // Rows 1 to 24, the empty ones at the end left out: the grid's lines are read off its
+    // pixels, so these rows are read back whole.
     std::string text;
     std::size_t kept = 0;
-    for (int row = first; row <= last; ++row) {
-        const std::string line = shown_row(screen, row, glyphs);
+    for (int row = 1; row <= 24; ++row) {
+        const std::string line = shown_row(console.screen(), row, glyphs);
         text += line;
         text += '\n';
         if (!line.empty()) kept = text.size();
@@ -33,40 +50,12 @@ std::string rows_text(const ScreenModel& screen, int first, int last, Glyphs gly
     return text;
 }
 
-}  // namespace
-
-struct Offscreen {
-    OffscreenBackend backend;
-    Console console{backend};
-};
-
-DayTexts::DayTexts() : offscreen_(std::make_unique<Offscreen>()) {}
-
-DayTexts::~DayTexts() = default;
-
-std::string DayTexts::operator()(GregorianDate date, const Correlation& correlation,
-                                 Glyphs glyphs) {
-    Console& console = offscreen_->console;
-    console.clear_screen();
-    write_day_analysis(console, date, place_of_day(date, correlation));
-    return rows_text(console.screen(), 1, 13, glyphs);
-}
-
-std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs) {
-    return DayTexts{}(date, correlation, glyphs);
-}
-
-std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs) {
-    Offscreen offscreen;
-    draw_month(offscreen.console, month.year, month.month, correlation);
-    return rows_text(offscreen.console.screen(), 1, 24, glyphs);
-}
-
 std::string hour_table_text(const HourTable& table, Glyphs glyphs) {
-    Offscreen offscreen;
-    offscreen.console.set_mode(Layout::cells_8x14);
-    draw_hour_table(offscreen.console, table);
-    return rows_text(offscreen.console.screen(), 1, screen_rows, glyphs);
+    const HourTableRows rows = hour_table_rows(table);
+    std::vector<std::string> cells;
+    cells.reserve(rows.rows.size());
+    for (const HourTableRow& row : rows.rows) cells.push_back(row.cells);
+    return text_of_rows(cells, glyphs);
 }
 
 }  // namespace quelvandor

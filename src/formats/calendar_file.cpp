@@ -1,49 +1,63 @@
 // The iCalendar file's properties, written with our own content lines.
 #include "formats/calendar_file.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <sstream>
 
 #include "calendar/date_texts.hpp"
 #include "calendar/day_place.hpp"
 #include "formats/content_lines.hpp"
-#include "reports/day_words.hpp"
-#include "cli/screen_text.hpp"
+#include "i18n/cp437.hpp"
+#include "i18n/glyphs.hpp"
 #include "i18n/translate.hpp"
+#include "reports/day_report.hpp"
+#include "reports/day_words.hpp"
 
 namespace quelvandor {
 namespace {
 
-// The text without leading, trailing and repeated blanks.
-std::string closed_up(const std::string& line) {
-    std::string text;
-    for (const char c : line) {
-        if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
-        text += c;
+// `width` digits of a value 0..9999, zeros in front.
+void append_digits(std::string& text, int value, int width) {
+    char digits[4];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
     }
-    if (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
-std::string uid_of(GregorianDate date, Rule rule) {
-    // A custom rule is known by its new year's day.
-    std::string uid = iso_date(date);
-    uid += '-';
-    uid += rule.key();
-    if (rule.is_custom()) {
-        uid += '-';
-        uid += new_year_text(rule.year_start_offset().value());
-    }
-    uid += "@quelvandor";
-    return uid;
+    text.append(digits, static_cast<std::size_t>(width));
 }
 
 // A DATE value, YYYYMMDD.
-std::string date_value(GregorianDate date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
-    return text;
+void append_date_value(std::string& text, GregorianDate date) {
+    append_digits(text, date.year, 4);
+    append_digits(text, date.month, 2);
+    append_digits(text, date.day, 2);
+}
+
+// What follows a day's ISO date in its UID: the rule's name, and a custom rule's new year's
+// day, by which it is known.
+std::string uid_suffix(Rule rule) {
+    std::string suffix = "-";
+    suffix += rule.key();
+    if (rule.is_custom()) {
+        suffix += '-';
+        suffix += new_year_text(rule.year_start_offset().value());
+    }
+    suffix += "@quelvandor";
+    return suffix;
+}
+
+std::string uid_of(GregorianDate date, std::string_view suffix) {
+    std::string uid;
+    uid.reserve(10 + suffix.size());
+    append_digits(uid, date.year, 4);
+    uid += '-';
+    append_digits(uid, date.month, 2);
+    uid += '-';
+    append_digits(uid, date.day, 2);
+    uid += suffix;
+    return uid;
 }
 
 // A DATE-TIME value in UTC, YYYYMMDDTHHMMSSZ, of a second from 0 to latest_stamp.
@@ -60,77 +74,122 @@ std::string utc_value(std::time_t stamp) {
     return text;
 }
 
-void append_property(std::string& lines, std::string_view name, std::string_view value) {
-    std::string line{name};
-    line += ':';
-    line += value;
-    append_content_line(lines, line);
+// Property lines, made in buffers that are kept from one event to the next.
+class PropertyWriter {
+public:
+    void append(std::string& lines, std::string_view name, std::string_view value) {
+        line_.assign(name);
+        line_ += ':';
+        line_ += value;
+        append_content_line(lines, line_);
+    }
+    void append_date(std::string& lines, std::string_view name, GregorianDate date) {
+        line_.assign(name);
+        line_ += ':';
+        append_date_value(line_, date);
+        append_content_line(lines, line_);
+    }
+
+private:
+    std::string line_;
+};
+
+// The lines of one event, its stamp already a DATE-TIME value.
+void append_event_lines(std::string& lines, PropertyWriter& properties, const DayEvent& event,
+                        std::string_view stamp_value) {
+    lines += "BEGIN:VEVENT\r\n";
+    properties.append(lines, "UID", escaped_text(event.uid));
+    properties.append(lines, "DTSTAMP", stamp_value);
+    properties.append_date(lines, "DTSTART;VALUE=DATE", event.date);
+    properties.append_date(lines, "DTEND;VALUE=DATE", next_day(event.date));
+    lines += "TRANSP:TRANSPARENT\r\n";
+    properties.append(lines, "SUMMARY", escaped_text(event.summary));
+    properties.append(lines, "DESCRIPTION", escaped_text(event.description));
+    lines += "END:VEVENT\r\n";
 }
 
 // "3 malinalli, 15 Tecuilhuitontli" (the day of the Nemontemi as "3 Nemontemi"), then
 // ", ceremony of" and the deity on a ceremony day; "uncounted leap day" for the uncounted day.
-std::string day_summary(GregorianDate date, const Correlation& correlation) {
-    const DayPlace day = place_of_day(date, correlation);
-    if (day.uncounted) return _("uncounted leap day");
-    const DayWords words = day_words(day);
+std::string day_summary(const DayReport& day) {
+    if (day.place.uncounted) return _("uncounted leap day");
+    const DayWords words = day_words(day.place);
     std::string summary = words.count + ", " + words.solar;
     if (!words.ceremony.empty()) summary += ", " + words.ceremony;
     return summary;
 }
 
-// The day analysis's lines below the date, each with its blanks closed up.
-std::string day_description(DayTexts& day_texts, GregorianDate date,
-                            const Correlation& correlation) {
-    // The file is UTF-8, whatever the terminal shows.
-    std::istringstream rows(day_texts(date, correlation, Glyphs::utf8));
-    std::string description;
-    std::string row;
-    std::getline(rows, row);  // the date, which the event has already
-    while (std::getline(rows, row)) {
-        const std::string line = closed_up(row);
-        if (line.empty()) continue;
-        if (!description.empty()) description += '\n';
-        description += line;
+// Appends a row of cells as UTF-8 (the file's, whatever the terminal shows) without leading,
+// trailing and repeated blanks, after a line break when `text` holds lines already; nothing
+// for a row of blanks.
+void append_closed_up(std::string& text, std::string_view cells) {
+    bool started = false;
+    bool blank_due = false;
+    for (const char cell : cells) {
+        const auto code = static_cast<std::uint8_t>(cell);
+        const bool ascii = code > 32 && code < 127;
+        const char32_t glyph = ascii ? static_cast<char32_t>(code) : cp437_to_unicode(code);
+        if (glyph == U' ') {
+            blank_due = started;
+            continue;
+        }
+        if (!started && !text.empty()) text += '\n';
+        if (blank_due) text += ' ';
+        started = true;
+        blank_due = false;
+        if (ascii) {
+            text += cell;
+        } else {
+            append_utf8(text, glyph);
+        }
     }
-    return description;
 }
 
-DayEvent day_event(DayTexts& day_texts, GregorianDate date, Rule rule) {
-    return {date, uid_of(date, rule), day_summary(date, rule.correlation()),
-            day_description(day_texts, date, rule.correlation())};
+// The lines the day analysis shows below the date, each with its blanks closed up, the empty
+// ones left out.
+std::string day_description(const DayReport& day) {
+    const std::size_t rows = std::min(day.rows.size(), printed_day_rows);
+    std::string description;
+    description.reserve(256);
+    for (std::size_t i = 1; i < rows; ++i) append_closed_up(description, day.rows[i]);
+    return description;
 }
 
 }  // namespace
 
 std::string calendar_head_lines(const CalendarFileHead& head) {
     std::string lines = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
-    append_property(lines, "PRODID",
-                    escaped_text("-//The Quelvandor//quelvandor " + head.version + "//EN"));
+    PropertyWriter properties;
+    properties.append(lines, "PRODID",
+                      escaped_text("-//The Quelvandor//quelvandor " + head.version + "//EN"));
     lines += "CALSCALE:GREGORIAN\r\n";
     // As libical wrote it, the name unescaped: the files stay as they were.
-    append_property(lines, "X-WR-CALNAME", head.name);
+    properties.append(lines, "X-WR-CALNAME", head.name);
     return lines;
 }
 
 std::string event_lines(const DayEvent& event, std::time_t stamp) {
-    std::string lines = "BEGIN:VEVENT\r\n";
-    append_property(lines, "UID", escaped_text(event.uid));
-    append_property(lines, "DTSTAMP", utc_value(stamp));
-    append_property(lines, "DTSTART;VALUE=DATE", date_value(event.date));
-    append_property(lines, "DTEND;VALUE=DATE", date_value(next_day(event.date)));
-    lines += "TRANSP:TRANSPARENT\r\n";
-    append_property(lines, "SUMMARY", escaped_text(event.summary));
-    append_property(lines, "DESCRIPTION", escaped_text(event.description));
-    lines += "END:VEVENT\r\n";
+    std::string lines;
+    PropertyWriter properties;
+    append_event_lines(lines, properties, event, utc_value(stamp));
     return lines;
 }
 
 void write_calendar_file(const CalendarFileHead& head, GregorianDate first, GregorianDate last,
                          Rule rule, const Output& out) {
     out(calendar_head_lines(head));
-    DayTexts day_texts;
+    // What every event shares, worked out once.
+    const DayReportWords words;
+    const std::string stamp_value = utc_value(head.stamp);
+    const std::string suffix = uid_suffix(rule);
+    const Correlation correlation = rule.correlation();
+    PropertyWriter properties;
+    std::string lines;
     for (GregorianDate date = first; date <= last; date = next_day(date)) {
-        out(event_lines(day_event(day_texts, date, rule), head.stamp));
+        const DayReport day = day_report(date, place_of_day(date, correlation), words);
+        const DayEvent event{date, uid_of(date, suffix), day_summary(day), day_description(day)};
+        lines.clear();
+        append_event_lines(lines, properties, event, stamp_value);
+        out(lines);
     }
     out(calendar_end_line);
 }

@@ -1,13 +1,10 @@
-// Writing a day and its rule as JSON.
+// Writing a day and its rule as JSON, from the values of the day's report.
 #include "formats/day_json.hpp"
 
 #include <array>
 
-#include "calendar/ceremonies.hpp"
-#include "calendar/name_tables.hpp"
-#include "calendar/day_place.hpp"
-#include "calendar/year_bearer.hpp"
 #include "calendar/date_texts.hpp"
+#include "calendar/name_tables.hpp"
 
 namespace quelvandor {
 namespace {
@@ -26,7 +23,13 @@ Json rule_json(Rule rule) {
 }
 
 Json day_json(GregorianDate date, Rule rule) {
-    const DayPlace place = place_of_day(date, rule.correlation());
+    return day_json(day_facts(date, place_of_day(date, rule.correlation())), rule);
+}
+
+Json day_json(const DayFacts& report, Rule rule) {
+    const GregorianDate date = report.date;
+    const DayPlace& place = report.place;
+    const DayNames& names = report.names;
     Json day;
     day["date"] = iso_date(date);
     day["weekday"] = weekday_names[static_cast<std::size_t>(
@@ -35,18 +38,13 @@ Json day_json(GregorianDate date, Rule rule) {
     day["uncounted"] = place.uncounted;
     if (place.uncounted) return day;
 
-    const DayNumber number = place.count.number;
-    const DaySign sign = place.count.sign;
-    const SolarMonth month = place.solar_month;
-    const DaySign week_sign = week_first_sign(number, sign);
-    const int ceremony = moveable_ceremony(number, sign);
-    day["number"] = number.value();
-    day["number_name"] = NameTables::number_names[number];
-    day["sign"] = sign.value();
-    day["sign_name"] = NameTables::sign_names[sign];
-    day["sign_meaning"] = NameTables::sign_translations[sign];
-    day["solar_month"] = month.value();
-    day["solar_month_name"] = NameTables::solar_month_names[month];
+    day["number"] = place.count.number.value();
+    day["number_name"] = names.number;
+    day["sign"] = place.count.sign.value();
+    day["sign_name"] = names.sign;
+    day["sign_meaning"] = names.sign_meaning;
+    day["solar_month"] = place.solar_month.value();
+    day["solar_month_name"] = names.solar_month;
     day["solar_month_day"] = place.solar_month_day;
     day["solar_day"] = place.solar_day;
     // Caso's Nemontemi belong to no named year.
@@ -54,18 +52,17 @@ Json day_json(GregorianDate date, Rule rule) {
         day["year_bearer"] = {{"number", bearer->number.value()},
                               {"sign", bearer->sign.value()},
                               {"sign_name", NameTables::sign_names[bearer->sign]}};
-        day["cycle_year"] = cycle_year_of_bearer(*bearer);
+        day["cycle_year"] = *report.cycle_year;
     } else {
         day["year_bearer"] = nullptr;
         day["cycle_year"] = nullptr;
     }
-    day["honoring"] = text_or_null(NameTables::month_patrons[month]);
-    day["day_ruler"] = NameTables::day_rulers[sign];
-    day["week"] = {{"sign", week_sign.value()},
-                   {"sign_name", NameTables::sign_names[week_sign]},
-                   {"ruler", NameTables::week_rulers[week_sign]}};
-    day["ceremony"] =
-        ceremony == 0 ? Json() : Json(NameTables::ceremony_patrons[CeremonyIndex{ceremony}]);
+    day["honoring"] = text_or_null(names.honoring);
+    day["day_ruler"] = names.day_ruler;
+    day["week"] = {{"sign", report.week_sign.value()},
+                   {"sign_name", names.week_sign},
+                   {"ruler", names.week_ruler}};
+    day["ceremony"] = text_or_null(names.ceremony);
     return day;
 }
 

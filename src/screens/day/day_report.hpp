@@ -1,11 +1,12 @@
-// The day analysis's report of the working date, its date line and its ceremony lines.
+// The day analysis's report of the working date, its date line and its ceremony lines, drawn
+// from the day's report.
 #pragma once
 
 #include "calendar/calendar_state.hpp"
-#include "calendar/day_count.hpp"
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "console/console.hpp"
+#include "reports/day_report.hpp"
 
 namespace quelvandor {
 
@@ -13,16 +14,18 @@ namespace quelvandor {
 void write_date_line(Console& console, GregorianDate date);
 void write_date_line(Console& console, const CalendarState& state);
 
-// Clears the screen and writes the report of a date at its place; leaves the cursor in column
-// 1 of the row where the ceremony lines follow.
-void write_day_report(Console& console, GregorianDate date, const DayPlace& place);
+// Clears the screen and writes the report's rows down to its ceremony lines; leaves the cursor
+// in column 1 of the row where those follow.
+void write_day_report(Console& console, const DayReport& day);
 
-// The report of a date at its place and its ceremony lines: all the day analysis shows but its
-// options line. The working date's, once converted, under the fixed year.
+// At the cursor: the two lines naming the moveable ceremony that falls on the day, or two
+// empty lines.
+void write_ceremony_lines(Console& console, const DayReport& day);
+
+// The report and its ceremony lines: all the day analysis shows but its options line. The
+// working date's, once converted, under the fixed year.
+void write_day_analysis(Console& console, const DayReport& day);
 void write_day_analysis(Console& console, GregorianDate date, const DayPlace& place);
 void write_day_analysis(Console& console, const CalendarState& state);
-
-// Two lines naming the moveable ceremony that falls on the day, or two empty lines.
-void write_ceremony_lines(Console& console, DayNumber number, DaySign sign);
 
 }  // namespace quelvandor

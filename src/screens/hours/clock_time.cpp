@@ -1,17 +1,7 @@
-// The clock-time text.
+// The clock-time text written at the cursor.
 #include "screens/hours/clock_time.hpp"
 
-#include <cstdio>
-
 namespace quelvandor {
-
-std::string clock_time_text(int hour, int minutes, std::string_view half) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%3d : %02d ", hour == 0 ? 12 : hour, minutes);
-    std::string result = text;
-    result += half;
-    return result;
-}
 
 void write_clock_time(Console& console, int hour, int minutes, std::string_view half) {
     console.write_text(clock_time_text(hour, minutes, half));

@@ -3,27 +3,14 @@
 // 640 x 350 layout and goes back to 640 x 200 before it hands back to the menu.
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "console/console.hpp"
+#include "reports/hour_table_rows.hpp"
 #include "time/hour_division.hpp"
 
 namespace quelvandor {
 
 // Where the table's keys lead: M to the menu, X to the end of the program.
 enum class HoursExit { main_menu, end };
-
-inline constexpr std::array<std::string_view, 13> day_hour_rulers{
-    "Xiuhtecuhtli", "Tlaltecuhtli", "Chalchihuitlicue", "Tonatiuh", "Tlazolteotl",
-    "Teoyaomiqui", "Xochipilli", "Tlaloc", "Quetzalcoatl", "Tezcatlipoca", "Mictlantecuhtli",
-    "Tlahuizcalpantecuhtli", "Ilamatecuhtli",
-};
-
-inline constexpr std::array<std::string_view, 9> night_hour_rulers{
-    "Xiuhtecuhtli", "Itzli", "Piltzintecuhtli", "Centeotl", "Mictlantecuhtli",
-    "Chalchihuitlicue", "Tlazolteotl", "Tepeyollotl", "Tlaloc",
-};
 
 // Switches to 640 x 350, asks the six values and returns them once confirmed, with a day and
 // a night of positive length.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/scripted_backend.hpp"
 #include "screens/hours/hours_screen.hpp"
 #include "support/placed_row.hpp"
 #include "support/session.hpp"
@@ -242,6 +243,44 @@ const std::vector<std::string> table_rows_six_to_six = {
     "",
     "",
 };
+
+// Every cell of the table as drawn, before the key line scrolls it: the blanks that place a
+// text are written in its colour, the cells never written keep the colour the screen was
+// cleared in, and the cursor stands after the closing rule.
+TEST(HourTable, EveryCellsColourAsDrawn) {
+    ScriptedBackend backend;
+    Console console{backend};
+    console.set_mode(Layout::cells_8x14);
+    console.set_color(Colour::light_red);  // left by what came before
+    draw_hour_table(console, divide_hours({6, 0, 6, 0, 6, 0}));
+    const auto expected = [](int row, int column, bool written) {
+        if (!written) return Colour::light_red;
+        if (row == 1) return Colour::green;
+        if (row == 3) return column <= 18 ? Colour::yellow : Colour::blue;
+        if (row == 4) return Colour::white;
+        return Colour::cyan;
+    };
+    // The last column written on each row, 0 for none: the title, the empty row, the
+    // headings, the rules, then the hours with an empty row after every third.
+    std::vector<int> last = {61, 0, 59, 64, 78};
+    for (int k = 1; k <= 13; ++k) {
+        const int row = static_cast<int>(last.size()) + 1;
+        last.push_back(static_cast<int>(console.screen().row_text(row).size()));
+        if (k % 3 == 0) last.push_back(0);
+    }
+    last.push_back(78);
+    ASSERT_EQ(last.size(), 23u);
+    for (int row = 1; row <= 25; ++row) {
+        const int written_to = row <= 23 ? last[static_cast<std::size_t>(row - 1)] : 0;
+        for (int column = 1; column <= 80; ++column) {
+            EXPECT_EQ(console.screen().cell(row, column).colour,
+                      expected(row, column, column <= written_to))
+                << row << ',' << column;
+        }
+    }
+    EXPECT_EQ(console.screen().cursor_row(), 23);
+    EXPECT_EQ(console.screen().cursor_column(), 79);
+}
 
 TEST(HourTable, RowsAfterTheClosingScroll) {
     const Session s = hours({"6", "0", "6", "0", "", "", "Y"});
