@@ -18,10 +18,6 @@ void write_date_line(Console& console, GregorianDate date) {
     console.write_line(shown_date(date.year, date.month, date.day));
 }
 
-void write_date_line(Console& console, const CalendarState& state) {
-    write_date_line(console, GregorianDate{state.year, state.month, state.day});
-}
-
 void write_day_report(Console& console, GregorianDate date, const DayPlace& place) {
     console.clear_screen();
     console.write_text(cells_of(_("date:  ")));
@@ -77,11 +73,6 @@ void write_day_report(Console& console, GregorianDate date, const DayPlace& plac
 void write_day_analysis(Console& console, GregorianDate date, const DayPlace& place) {
     write_day_report(console, date, place);
     write_ceremony_lines(console, place.count.number, place.count.sign);
-}
-
-void write_day_analysis(Console& console, const CalendarState& state) {
-    write_day_analysis(console, GregorianDate{state.year, state.month, state.day},
-                       place_in_fixed_year(state));
 }
 
 void write_ceremony_lines(Console& console, DayNumber number, DaySign sign) {

@@ -1,7 +1,6 @@
 // The day analysis's report of the working date, its date line and its ceremony lines.
 #pragma once
 
-#include "calendar/calendar_state.hpp"
 #include "calendar/day_count.hpp"
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
@@ -11,16 +10,14 @@ namespace quelvandor {
 
 // At the cursor: the month's abbreviation, then day and year in number form, and a line break.
 void write_date_line(Console& console, GregorianDate date);
-void write_date_line(Console& console, const CalendarState& state);
 
 // Clears the screen and writes the report of a date at its place; leaves the cursor in column
 // 1 of the row where the ceremony lines follow.
 void write_day_report(Console& console, GregorianDate date, const DayPlace& place);
 
 // The report of a date at its place and its ceremony lines: all the day analysis shows but its
-// options line. The working date's, once converted, under the fixed year.
+// options line.
 void write_day_analysis(Console& console, GregorianDate date, const DayPlace& place);
-void write_day_analysis(Console& console, const CalendarState& state);
 
 // Two lines naming the moveable ceremony that falls on the day, or two empty lines.
 void write_ceremony_lines(Console& console, DayNumber number, DaySign sign);
