@@ -206,27 +206,30 @@ std::optional<std::string> check_cells(const ScreenModel& screen) {
     return std::nullopt;
 }
 
-std::optional<std::string> check_state(const CalendarState& s, year_month_day shown, int offset) {
-    const auto outside = [](int value, int low, int high) { return value < low || value > high; };
-    const bool leap = shown.year().is_leap();
-    if (outside(s.year, 1940, 2099) || outside(s.month, 1, 12) || outside(s.day, 1, 31) ||
-        outside(s.leap_year, 0, 1) || outside(s.day_of_year, 1, 366) ||
-        outside(s.year_start_offset, 0, 364) || outside(s.solar_day, 1, 366) ||
-        outside(s.year_count, 1928, 2088) || outside(s.cycle_year, 0, 51) ||
-        outside(s.number, 1, 13) || outside(s.sign, 1, 20)) {
-        return "the calendar state left its ranges";
+std::optional<std::string> check_state(const std::optional<GregorianDate>& date, Rule rule,
+                                       year_month_day shown, int offset) {
+    if (!date) return std::string("a screen shows a date while the program holds none");
+    if (!is_supported(*date) || date->month < 1 || date->month > 12 || date->day < 1 ||
+        date->day > 31) {
+        return std::string("the working date left its ranges");
     }
-    const year_month_day held{year{s.year}, month{static_cast<unsigned>(s.month)},
-                              day{static_cast<unsigned>(s.day)}};
-    const auto day_of_year =
-        (sys_days{shown} - sys_days{shown.year() / January / 1}).count() + 1;
-    if (held != shown || s.leap_year != (leap ? 1 : 0) || s.day_of_year != day_of_year) {
-        return "the calendar state holds " + iso(held) + " (day " + text(s.day_of_year) +
-               " of the year) while the screen shows " + iso(shown);
+    const year_month_day held{year{date->year}, month{static_cast<unsigned>(date->month)},
+                              day{static_cast<unsigned>(date->day)}};
+    if (!held.ok() || held != shown) {
+        return "the working date is " + iso(held) + " while the screen shows " + iso(shown);
     }
-    if (s.year_start_offset != offset) {
-        return "the year-start offset in force is " + text(s.year_start_offset) +
+    if (rule.year_start_offset() != offset) {
+        return "the year-start offset in force is " +
+               (rule.year_start_offset() ? text(*rule.year_start_offset()) : "none") +
                ", the dialogue chose " + text(offset);
+    }
+    // The day's place as the screens take it, in the ranges of the fixed year.
+    const DayPlace place = place_of_day(*date, rule.correlation());
+    const bool uncounted = place.solar_day == 366;
+    const bool fixed_year = rule.year_start_offset().has_value();
+    if (place.solar_day < 1 || place.solar_day > 366 || place.uncounted != uncounted ||
+        (fixed_year && place.year_bearer.has_value() == uncounted)) {
+        return "the place of " + iso(held) + " left its ranges";
     }
     return std::nullopt;
 }

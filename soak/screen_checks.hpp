@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "calendar/calendar_state.hpp"
+#include "calendar/gregorian_date.hpp"
+#include "calendar/rule.hpp"
 #include "console/screen_model.hpp"
 
 namespace quelvandor::soak {
@@ -25,8 +26,9 @@ std::optional<int> week_shown(const ScreenModel& screen);  // the sign of its da
 // Any screen: the cursor on the 80 x 25 screen, every cell a glyph the screens draw, in one
 // of the sixteen colours.
 std::optional<std::string> check_cells(const ScreenModel& screen);
-// The working date in its ranges and describing the date shown; the rule the one chosen.
-std::optional<std::string> check_state(const CalendarState& state,
+// The working date supported and the date shown, its place in its ranges; the rule the one
+// chosen.
+std::optional<std::string> check_state(const std::optional<GregorianDate>& date, Rule rule,
                                        std::chrono::year_month_day shown, int offset);
 std::optional<std::string> check_day_analysis(const ScreenModel& screen, int offset);
 std::optional<std::string> check_month_view(const ScreenModel& screen, int offset);

@@ -266,7 +266,7 @@ void Soak::check_key_loop(const ScreenModel& screen, const App& app) {
         case ScreenKind::day_analysis: {
             if (auto fault = check_day_analysis(screen, offset)) fail(*fault);
             const year_month_day shown = *day_shown(screen);
-            if (auto fault = check_state(app.state, shown, offset)) fail(*fault);
+            if (auto fault = check_state(app.date, app.rule, shown, offset)) fail(*fault);
             ++figures_.day_analyses;
             count_rule();
             if (screen.row_text(2) == "leap year day - uncounted") ++figures_.uncounted_days;
@@ -287,7 +287,7 @@ void Soak::check_key_loop(const ScreenModel& screen, const App& app) {
         case ScreenKind::month_view: {
             if (auto fault = check_month_view(screen, offset)) fail(*fault);
             const year_month shown = *month_shown(screen);
-            if (auto fault = check_state(app.state, shown / 1, offset)) fail(*fault);
+            if (auto fault = check_state(app.date, app.rule, shown / 1, offset)) fail(*fault);
             ++figures_.month_views;
             count_rule();
             if (!screen.row_text(24).empty()) ++figures_.limit_messages;
