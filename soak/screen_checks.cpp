@@ -207,7 +207,7 @@ std::optional<std::string> check_cells(const ScreenModel& screen) {
 }
 
 std::optional<std::string> check_state(const std::optional<GregorianDate>& date, Rule rule,
-                                       year_month_day shown, int offset) {
+                                       year_month_day shown, std::optional<int> offset) {
     if (!date) return std::string("a screen shows a date while the program holds none");
     if (!is_supported(*date) || date->month < 1 || date->month > 12 || date->day < 1 ||
         date->day > 31) {
@@ -219,9 +219,8 @@ std::optional<std::string> check_state(const std::optional<GregorianDate>& date,
         return "the working date is " + iso(held) + " while the screen shows " + iso(shown);
     }
     if (rule.year_start_offset() != offset) {
-        return "the year-start offset in force is " +
-               (rule.year_start_offset() ? text(*rule.year_start_offset()) : "none") +
-               ", the dialogue chose " + text(offset);
+        return "the rule in force is " + rule_name(rule.year_start_offset()) +
+               ", the dialogue chose " + rule_name(offset);
     }
     // The day's place as the screens take it, in the ranges of the fixed year.
     const DayPlace place = place_of_day(*date, rule.correlation());
@@ -234,7 +233,12 @@ std::optional<std::string> check_state(const std::optional<GregorianDate>& date,
     return std::nullopt;
 }
 
-std::optional<std::string> check_menu_rule(const ScreenModel& screen, int offset) {
+std::optional<std::string> check_menu_rule(const ScreenModel& screen, std::optional<int> rule) {
+    if (!rule) {
+        return expect_row(screen, "main menu under Caso's correlation", 25,
+                          "correlation: Caso (no fixed new year's day)");
+    }
+    const int offset = *rule;
     const month_day first = new_years_day(offset);
     const std::string name = offset == 32 ? "Sahagun" : offset == 59 ? "Duran" : offset == 42 ? "Vaillant" : "custom";
     const std::string expected =
@@ -243,13 +247,13 @@ std::optional<std::string> check_menu_rule(const ScreenModel& screen, int offset
     return expect_row(screen, "main menu under offset " + text(offset), 25, expected);
 }
 
-std::optional<std::string> check_day_analysis(const ScreenModel& screen, int offset) {
+std::optional<std::string> check_day_analysis(const ScreenModel& screen, std::optional<int> offset) {
     const auto shown = day_shown(screen);
     if (!shown) return "the day analysis shows no date: '" + screen.row_text(1) + "'";
     if (*shown < first_day || *shown > last_day) {
         return "the day analysis shows " + iso(*shown) + ", outside 1940..2099";
     }
-    const std::string where = "day analysis of " + iso(*shown) + " under offset " + text(offset);
+    const std::string where = "day analysis of " + iso(*shown) + " under " + rule_name(offset);
     const OracleDay place = place_of(*shown, offset);
     int row = 2;
     const auto expect = [&](const std::string& expected) {
@@ -296,13 +300,13 @@ std::optional<std::string> check_day_analysis(const ScreenModel& screen, int off
     return fault;
 }
 
-std::optional<std::string> check_month_view(const ScreenModel& screen, int offset) {
+std::optional<std::string> check_month_view(const ScreenModel& screen, std::optional<int> offset) {
     const auto shown = month_shown(screen);
     if (!shown || !shown->ok()) return "the month view shows no month: '" + screen.row_text(1) + "'";
     const year_month first_month = year{1940} / January;
     const year_month last_month = year{2099} / December;
     const std::string where = "month view of " + iso(shown->year() / shown->month() / 1).substr(0, 7) +
-                              " under offset " + text(offset);
+                              " under " + rule_name(offset);
     if (*shown < first_month || *shown > last_month) return where + ": outside 1940..2099";
 
     const auto fault_at = [&](int row, const std::string& cells, const std::string& expected) {

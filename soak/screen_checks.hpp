@@ -29,13 +29,13 @@ std::optional<std::string> check_cells(const ScreenModel& screen);
 // The working date supported and the date shown, its place in its ranges; the rule the one
 // chosen.
 std::optional<std::string> check_state(const std::optional<GregorianDate>& date, Rule rule,
-                                       std::chrono::year_month_day shown, int offset);
-std::optional<std::string> check_day_analysis(const ScreenModel& screen, int offset);
-std::optional<std::string> check_month_view(const ScreenModel& screen, int offset);
+                                       std::chrono::year_month_day shown, std::optional<int> offset);
+std::optional<std::string> check_day_analysis(const ScreenModel& screen, std::optional<int> offset);
+std::optional<std::string> check_month_view(const ScreenModel& screen, std::optional<int> offset);
 std::optional<std::string> check_week_browser(const ScreenModel& screen);
 
-// The main menu's row 25: the new year's day of the rule the dialogue chose.
-std::optional<std::string> check_menu_rule(const ScreenModel& screen, int offset);
+// The main menu's row 25: the new year's day of the rule the dialogue chose, or Caso's line.
+std::optional<std::string> check_menu_rule(const ScreenModel& screen, std::optional<int> offset);
 
 // The three times the hours screen asks to confirm, in minutes after midnight, as read off
 // the three rows above the confirmation prompt on `prompt_row`; nothing unless all three

@@ -67,8 +67,8 @@ TEST(CasoMonthView, October2026ThroughTheDialogue) {
     }
 }
 
-// Caso's count has no uncounted day: under the standard rule February 1, 2025 is one, under
-// Caso every day of February 2024 and 2025 carries its count.
+// Caso's count has no uncounted day: under the standard rule February 1, 1997 is one; under
+// Caso every day of a February, a leap year's or the one after it, carries its count.
 TEST(CasoMonthView, NoLeapDayInAFebruary) {
     for (const int year : {2024, 2025, 1997}) {
         Session s;
