@@ -10,6 +10,7 @@
 #include "support/chrono_caso.hpp"
 #include "support/placed_row.hpp"
 #include "support/session.hpp"
+#include "support/stepping_keys.hpp"
 
 namespace quelvandor {
 namespace {
@@ -94,6 +95,21 @@ TEST(CasoDayStepping, FromTititlAcrossTheNemontemiIntoIzcalli) {
             EXPECT_EQ(s.row(ruler_row - 1), "") << name;
             EXPECT_EQ(s.row(ruler_row).substr(0, 12), "day ruler - ") << name;
         }
+    }
+}
+
+// Left and Page Up, Right and Page Down step across the edge of the vague year as P and N do.
+TEST(CasoDayStepping, ArrowAndPageKeysStepLikePAndN) {
+    for (const testing::SteppingKey& c : testing::stepping_keys) {
+        const int from = c.letter == 'n' ? 2 : 3;  // October 2026: the last Nemontemi, 1 Izcalli
+        Session by_key;
+        by_key.keys.type_lines({"1", "4", "2", "2026", "10", std::to_string(from)});
+        by_key.keys.press(c.key);
+        by_key.run();
+        Session by_letter;
+        show_caso_day(by_letter, 2026, 10, from, std::string(1, c.letter));
+        for (int r = 1; r <= 25; ++r) EXPECT_EQ(by_key.row(r), by_letter.row(r)) << c.letter << r;
+        EXPECT_EQ(by_key.row(4), c.letter == 'n' ? "day 1 in the month of Izcalli" : nemontemi_row);
     }
 }
 
