@@ -2,6 +2,8 @@
 // how many counted days lie between a date and a day whose number and sign are known.
 #include "soak/calendar_oracle.hpp"
 
+#include "support/chrono_caso.hpp"
+
 #include <array>
 #include <utility>
 
@@ -53,6 +55,16 @@ OracleDay place_of(year_month_day date, int offset) {
     const long long counted = 365LL * (start_year - anchor_year) + solar_day - 1;
     return {solar_day, floor_mod(anchor_number - 1 + counted, 13) + 1,
             floor_mod(anchor_sign - 1 + counted, 20) + 1, length == 366 && solar_day == 366};
+}
+
+OracleDay place_of(year_month_day date, ChosenRule rule) {
+    if (rule) return place_of(date, *rule);
+    const test_dates::CasoChronoPlace caso = test_dates::caso_chrono_place(sys_days{date});
+    return {20 * (caso.month - 1) + caso.month_day, caso.number, caso.sign, false};
+}
+
+std::string rule_name(ChosenRule rule) {
+    return rule ? "offset " + std::to_string(*rule) : std::string("Caso's correlation");
 }
 
 bool is_festival_day(int solar_month, int solar_month_day) {

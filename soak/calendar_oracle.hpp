@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace quelvandor::soak {
 
@@ -25,6 +26,17 @@ std::chrono::month_day new_years_day(int offset);
 int offset_of(std::chrono::month_day day);
 
 OracleDay place_of(std::chrono::year_month_day date, int offset);
+
+// The rule the dialogue chose: the offset of its new year's day, none for Caso's correlation.
+using ChosenRule = std::optional<int>;
+
+// Under Caso's correlation the day of the vague year is given as the solar day of its
+// twenty-day month and day in the fixed year's order (1 Atlcoualco is 1, the Nemontemi 361..365),
+// so that the months and marks read alike; no day is uncounted.
+OracleDay place_of(std::chrono::year_month_day date, ChosenRule rule);
+
+// The rule's name as the messages give it.
+std::string rule_name(ChosenRule rule);
 
 // The day of the twenty-day month marked "FD", by twenty-day month; none in the Nemontemi.
 bool is_festival_day(int solar_month, int solar_month_day);

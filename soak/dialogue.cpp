@@ -84,6 +84,9 @@ void RuleTracker::line_entered(Prompt prompt, std::string_view echo) {
                 stage_ = Stage::none;
             } else if (v == 3) {
                 stage_ = Stage::custom_month;
+            } else if (v == 4) {
+                offset_.reset();
+                stage_ = Stage::none;
             }
             break;
         case Prompt::custom_month:

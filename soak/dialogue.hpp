@@ -41,13 +41,14 @@ public:
     void prompt_shown(Prompt prompt);
     void line_entered(Prompt prompt, std::string_view echo);
 
-    // The offset of the rule the dialogue chose: days of a common year before new year's day.
-    int offset() const noexcept { return offset_; }
+    // The rule the dialogue chose: the days of a common year before new year's day, none for
+    // Caso's correlation.
+    std::optional<int> offset() const noexcept { return offset_; }
 
 private:
     enum class Stage { none, choosing, custom_month, custom_day };
     Stage stage_ = Stage::none;
-    int offset_ = 32;
+    std::optional<int> offset_ = 32;
     unsigned custom_month_ = 1;
 };
 

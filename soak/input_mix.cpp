@@ -63,7 +63,7 @@ std::string InputMix::odd_answer() {
 std::string InputMix::valid_answer(Prompt prompt) {
     switch (prompt) {
         case Prompt::start: return chance(35) ? "1" : chance(80) ? "" : "0";
-        case Prompt::rule_choice: return number(0, 3);
+        case Prompt::rule_choice: return number(0, 4);
         case Prompt::custom_month: return number(1, 12);
         case Prompt::custom_day: return number(1, 31);
         case Prompt::menu_choice: {

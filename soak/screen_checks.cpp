@@ -206,32 +206,39 @@ std::optional<std::string> check_cells(const ScreenModel& screen) {
     return std::nullopt;
 }
 
-std::optional<std::string> check_state(const CalendarState& s, year_month_day shown, int offset) {
-    const auto outside = [](int value, int low, int high) { return value < low || value > high; };
-    const bool leap = shown.year().is_leap();
-    if (outside(s.year, 1940, 2099) || outside(s.month, 1, 12) || outside(s.day, 1, 31) ||
-        outside(s.leap_year, 0, 1) || outside(s.day_of_year, 1, 366) ||
-        outside(s.year_start_offset, 0, 364) || outside(s.solar_day, 1, 366) ||
-        outside(s.year_count, 1928, 2088) || outside(s.cycle_year, 0, 51) ||
-        outside(s.number, 1, 13) || outside(s.sign, 1, 20)) {
-        return "the calendar state left its ranges";
+std::optional<std::string> check_state(const std::optional<GregorianDate>& date, Rule rule,
+                                       year_month_day shown, std::optional<int> offset) {
+    if (!date) return std::string("a screen shows a date while the program holds none");
+    if (!is_supported(*date) || date->month < 1 || date->month > 12 || date->day < 1 ||
+        date->day > 31) {
+        return std::string("the working date left its ranges");
     }
-    const year_month_day held{year{s.year}, month{static_cast<unsigned>(s.month)},
-                              day{static_cast<unsigned>(s.day)}};
-    const auto day_of_year =
-        (sys_days{shown} - sys_days{shown.year() / January / 1}).count() + 1;
-    if (held != shown || s.leap_year != (leap ? 1 : 0) || s.day_of_year != day_of_year) {
-        return "the calendar state holds " + iso(held) + " (day " + text(s.day_of_year) +
-               " of the year) while the screen shows " + iso(shown);
+    const year_month_day held{year{date->year}, month{static_cast<unsigned>(date->month)},
+                              day{static_cast<unsigned>(date->day)}};
+    if (!held.ok() || held != shown) {
+        return "the working date is " + iso(held) + " while the screen shows " + iso(shown);
     }
-    if (s.year_start_offset != offset) {
-        return "the year-start offset in force is " + text(s.year_start_offset) +
-               ", the dialogue chose " + text(offset);
+    if (rule.year_start_offset() != offset) {
+        return "the rule in force is " + rule_name(rule.year_start_offset()) +
+               ", the dialogue chose " + rule_name(offset);
+    }
+    // The day's place as the screens take it, in the ranges of the fixed year.
+    const DayPlace place = place_of_day(*date, rule.correlation());
+    const bool uncounted = place.solar_day == 366;
+    const bool fixed_year = rule.year_start_offset().has_value();
+    if (place.solar_day < 1 || place.solar_day > 366 || place.uncounted != uncounted ||
+        (fixed_year && place.year_bearer.has_value() == uncounted)) {
+        return "the place of " + iso(held) + " left its ranges";
     }
     return std::nullopt;
 }
 
-std::optional<std::string> check_menu_rule(const ScreenModel& screen, int offset) {
+std::optional<std::string> check_menu_rule(const ScreenModel& screen, std::optional<int> rule) {
+    if (!rule) {
+        return expect_row(screen, "main menu under Caso's correlation", 25,
+                          "correlation: Caso (no fixed new year's day)");
+    }
+    const int offset = *rule;
     const month_day first = new_years_day(offset);
     const std::string name = offset == 32 ? "Sahagun" : offset == 59 ? "Duran" : offset == 42 ? "Vaillant" : "custom";
     const std::string expected =
@@ -240,13 +247,13 @@ std::optional<std::string> check_menu_rule(const ScreenModel& screen, int offset
     return expect_row(screen, "main menu under offset " + text(offset), 25, expected);
 }
 
-std::optional<std::string> check_day_analysis(const ScreenModel& screen, int offset) {
+std::optional<std::string> check_day_analysis(const ScreenModel& screen, std::optional<int> offset) {
     const auto shown = day_shown(screen);
     if (!shown) return "the day analysis shows no date: '" + screen.row_text(1) + "'";
     if (*shown < first_day || *shown > last_day) {
         return "the day analysis shows " + iso(*shown) + ", outside 1940..2099";
     }
-    const std::string where = "day analysis of " + iso(*shown) + " under offset " + text(offset);
+    const std::string where = "day analysis of " + iso(*shown) + " under " + rule_name(offset);
     const OracleDay place = place_of(*shown, offset);
     int row = 2;
     const auto expect = [&](const std::string& expected) {
@@ -293,13 +300,13 @@ std::optional<std::string> check_day_analysis(const ScreenModel& screen, int off
     return fault;
 }
 
-std::optional<std::string> check_month_view(const ScreenModel& screen, int offset) {
+std::optional<std::string> check_month_view(const ScreenModel& screen, std::optional<int> offset) {
     const auto shown = month_shown(screen);
     if (!shown || !shown->ok()) return "the month view shows no month: '" + screen.row_text(1) + "'";
     const year_month first_month = year{1940} / January;
     const year_month last_month = year{2099} / December;
     const std::string where = "month view of " + iso(shown->year() / shown->month() / 1).substr(0, 7) +
-                              " under offset " + text(offset);
+                              " under " + rule_name(offset);
     if (*shown < first_month || *shown > last_month) return where + ": outside 1940..2099";
 
     const auto fault_at = [&](int row, const std::string& cells, const std::string& expected) {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "calendar/calendar_state.hpp"
+#include "calendar/gregorian_date.hpp"
+#include "calendar/rule.hpp"
 #include "console/screen_model.hpp"
 
 namespace quelvandor::soak {
@@ -25,15 +26,16 @@ std::optional<int> week_shown(const ScreenModel& screen);  // the sign of its da
 // Any screen: the cursor on the 80 x 25 screen, every cell a glyph the screens draw, in one
 // of the sixteen colours.
 std::optional<std::string> check_cells(const ScreenModel& screen);
-// The working date in its ranges and describing the date shown; the rule the one chosen.
-std::optional<std::string> check_state(const CalendarState& state,
-                                       std::chrono::year_month_day shown, int offset);
-std::optional<std::string> check_day_analysis(const ScreenModel& screen, int offset);
-std::optional<std::string> check_month_view(const ScreenModel& screen, int offset);
+// The working date supported and the date shown, its place in its ranges; the rule the one
+// chosen.
+std::optional<std::string> check_state(const std::optional<GregorianDate>& date, Rule rule,
+                                       std::chrono::year_month_day shown, std::optional<int> offset);
+std::optional<std::string> check_day_analysis(const ScreenModel& screen, std::optional<int> offset);
+std::optional<std::string> check_month_view(const ScreenModel& screen, std::optional<int> offset);
 std::optional<std::string> check_week_browser(const ScreenModel& screen);
 
-// The main menu's row 25: the new year's day of the rule the dialogue chose.
-std::optional<std::string> check_menu_rule(const ScreenModel& screen, int offset);
+// The main menu's row 25: the new year's day of the rule the dialogue chose, or Caso's line.
+std::optional<std::string> check_menu_rule(const ScreenModel& screen, std::optional<int> offset);
 
 // The three times the hours screen asks to confirm, in minutes after midnight, as read off
 // the three rows above the confirmation prompt on `prompt_row`; nothing unless all three

@@ -258,15 +258,19 @@ void Soak::check_key_loop(const ScreenModel& screen, const App& app) {
     const ScreenKind kind = kind_of(screen);
     const char step = command_letter(last_key_);
     const bool stepped = kind == shown_kind_ && (step == 'n' || step == 'p');
-    const int offset = rules_.offset();
+    const std::optional<int> offset = rules_.offset();
     const auto count_rule = [&] {
-        ++figures_.rules[offset == 32 ? 0 : offset == 59 ? 1 : offset == 42 ? 2 : 3];
+        ++figures_.rules[!offset        ? 4
+                         : *offset == 32 ? 0
+                         : *offset == 59 ? 1
+                         : *offset == 42 ? 2
+                                         : 3];
     };
     switch (kind) {
         case ScreenKind::day_analysis: {
             if (auto fault = check_day_analysis(screen, offset)) fail(*fault);
             const year_month_day shown = *day_shown(screen);
-            if (auto fault = check_state(app.state, shown, offset)) fail(*fault);
+            if (auto fault = check_state(app.date, app.rule, shown, offset)) fail(*fault);
             ++figures_.day_analyses;
             count_rule();
             if (screen.row_text(2) == "leap year day - uncounted") ++figures_.uncounted_days;
@@ -287,7 +291,7 @@ void Soak::check_key_loop(const ScreenModel& screen, const App& app) {
         case ScreenKind::month_view: {
             if (auto fault = check_month_view(screen, offset)) fail(*fault);
             const year_month shown = *month_shown(screen);
-            if (auto fault = check_state(app.state, shown / 1, offset)) fail(*fault);
+            if (auto fault = check_state(app.date, app.rule, shown / 1, offset)) fail(*fault);
             ++figures_.month_views;
             count_rule();
             if (!screen.row_text(24).empty()) ++figures_.limit_messages;
@@ -399,11 +403,11 @@ SoakResult Soak::run() {
                   "soak: %ld steps in %ld sessions from seed %llu: %s\n"
                   "soak: %ld screens checked; against the calendar: %ld day analyses (%ld of an "
                   "uncounted day), %ld month views, %ld hour tables; %ld weeks; %ld limit "
-                  "messages; under offset 32: %ld, 59: %ld, 42: %ld, custom: %ld\n",
+                  "messages; under offset 32: %ld, 59: %ld, 42: %ld, custom: %ld, Caso: %ld\n",
                   f.steps, f.sessions, static_cast<unsigned long long>(seed_),
                   result.passed ? "every check held" : "FAILED", f.screens_checked,
                   f.day_analyses, f.uncounted_days, f.month_views, f.hour_tables, f.week_views,
-                  f.limit_messages, f.rules[0], f.rules[1], f.rules[2], f.rules[3]);
+                  f.limit_messages, f.rules[0], f.rules[1], f.rules[2], f.rules[3], f.rules[4]);
     report(line);
     return result;
 }

@@ -17,7 +17,7 @@ struct SoakFigures {
     long hour_tables = 0;
     long uncounted_days = 0;
     long limit_messages = 0;
-    long rules[4] = {};  // day analyses and month views under offsets 32, 59, 42 and others
+    long rules[5] = {};  // day analyses and month views under offsets 32, 59, 42, others, Caso
 };
 
 struct SoakResult {

@@ -1,6 +1,6 @@
-// How many dates a second the conversion sequence turns into their solar day, number and sign,
-// as the screens run it after each change of the working date; and how many a second either
-// correlation places, as the command line and the month calendar read a day.
+// How many dates a second the fixed year's steps turn into their solar day, number and sign;
+// and how many a second either correlation places, as the screens, the command line and the
+// printed pages read a day.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -34,8 +34,11 @@ void convert_dates(benchmark::State& state, int year_start_offset) {
     std::size_t next = 0;
     for (auto _ : state) {
         const Date& d = dates[next];
-        CalendarState s = converted_date(d.year, d.month, d.day, year_start_offset);
-        benchmark::DoNotOptimize(s);
+        const int day = day_of_year(d.month, d.day, is_leap_year(d.year));
+        const int solar_day = solar_day_of(d.year, day, year_start_offset);
+        const int cycle_year = cycle_year_of(year_count_of(d.year, day, year_start_offset));
+        DayOfCount count = day_of_count(cycle_year, solar_day);
+        benchmark::DoNotOptimize(count);
         next = next + 1 == dates.size() ? 0 : next + 1;
     }
     state.counters["conversions"] =

@@ -1,6 +1,7 @@
-// The date dialogue. Every prompt offers the field's value as it stands: an empty line (0) or a
-// negative answer keeps it, a whole answer above 0 replaces it, and a positive fraction is
-// refused and asked again at the same prompt, so no screen ever works on a fractional date.
+// The date dialogue. Every prompt offers a value: an empty line (0) or a negative answer keeps
+// it, a whole answer above 0 replaces it, and a positive fraction is refused and asked again at
+// the same prompt, so no screen ever works on a fractional date. A refused month or day offers
+// nothing, so the prompt asks again until a value is typed.
 #include "app/date_entry.hpp"
 
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <string_view>
 
 #include "calendar/gregorian.hpp"
-#include "calendar/solar_year.hpp"
 #include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 #include "screens/range_messages.hpp"
@@ -16,7 +16,7 @@
 namespace quelvandor {
 namespace {
 
-// What an answer does to the field it is asked for: 0 or less keeps it.
+// What an answer does to the value offered: 0 or less keeps it.
 enum class AnswerEffect { keep, replace, refuse };
 
 AnswerEffect effect_of(double answer) {
@@ -24,16 +24,16 @@ AnswerEffect effect_of(double answer) {
     return answer == std::floor(answer) ? AnswerEffect::replace : AnswerEffect::refuse;
 }
 
-// Asks `prompt` until the answer is not a fraction; gives the field's new value, which is the
-// old one when the answer keeps it. Values beyond `largest` come back as `largest` + 1 so that
-// they stay refusable without overflowing an int.
-int ask_field(Console& console, std::string_view prompt, int field, int largest,
-              std::optional<PromptPlace> place = std::nullopt) {
+// Asks `prompt` until the answer is not a fraction; gives the value typed, or the one offered
+// when the answer keeps it. Values beyond `largest` come back as `largest` + 1 so that they
+// stay refusable without overflowing an int.
+std::optional<int> ask_field(Console& console, std::string_view prompt, std::optional<int> offered,
+                             int largest, std::optional<PromptPlace> place = std::nullopt) {
     for (;;) {
         const double answer = place ? console.read_number_in_place(*place, prompt, QuestionMark::yes)
                                     : console.read_number(prompt, QuestionMark::yes);
         switch (effect_of(answer)) {
-            case AnswerEffect::keep: return field;
+            case AnswerEffect::keep: return offered;
             case AnswerEffect::replace:
                 return answer > largest ? largest + 1 : static_cast<int>(answer);
             case AnswerEffect::refuse: break;
@@ -41,68 +41,68 @@ int ask_field(Console& console, std::string_view prompt, int field, int largest,
     }
 }
 
-void write_header(Console& console, CalendarState& state) {
+// The header, and the computer's date the prompts offer.
+TodayFields write_header(Console& console) {
     console.write_line();
     console.write_line(cells_of(_("use enter for current computer calendar values")));
     console.write_line();
-    const TodayFields today = today_fields(console.today_text());
-    state.year = today.year;
-    state.month = today.month;
-    state.day = today.day;
+    return today_fields(console.today_text());
 }
 
-void enter_year(Console& console, CalendarState& state) {
-    // A refused year is the default of the next prompt; it is held here so that the state
-    // only ever holds a supported year.
-    int year = state.year;
+// A refused year stays offered: Enter at the next prompt refuses it again.
+int enter_year(Console& console, int offered) {
+    int year = offered;
     for (;;) {
         console.write_line();
         console.write_line();
-        year = ask_field(console, cells_of(_("year")), year, last_supported_year);
+        year = *ask_field(console, cells_of(_("year")), year, last_supported_year);
         if (year < first_supported_year) {
             warn_too_early(console, true);
         } else if (year > last_supported_year) {
             warn_too_late(console, true);
         } else {
-            break;
+            return year;
         }
     }
-    state.year = year;
-    state.leap_year = is_leap_year(year);
 }
 
-void enter_month_of_year(Console& console, CalendarState& state) {
-    do {
-        state.month = check_month(ask_field(console, cells_of(_("month")), state.month, 12));
-    } while (state.month < 0);
-    state.day_of_year = month_start(state.month, state.leap_year);
+int enter_month_of_year(Console& console, int offered) {
+    std::optional<int> month = offered;
+    for (;;) {
+        month = ask_field(console, cells_of(_("month")), month, 12);
+        if (month && 1 <= *month && *month <= 12) return *month;
+        month.reset();
+    }
+}
+
+int enter_day_of_month(Console& console, int year, int month, int offered,
+                       std::optional<PromptPlace> place) {
+    const int days = days_in_month(month, is_leap_year(year));
+    std::optional<int> day = offered;
+    for (;;) {
+        day = ask_field(console, cells_of(_("day")), day, 31, place);
+        if (day && 1 <= *day && *day <= days) return *day;
+        day.reset();
+    }
 }
 
 }  // namespace
 
-void enter_date(Console& console, CalendarState& state) {
-    write_header(console, state);
-    enter_year(console, state);
-    enter_month_of_year(console, state);
-    enter_day(console, state);
+GregorianDate enter_date(Console& console) {
+    const TodayFields today = write_header(console);
+    const int year = enter_year(console, today.year);
+    const int month = enter_month_of_year(console, today.month);
+    return {year, month, enter_day_of_month(console, year, month, today.day, std::nullopt)};
 }
 
-void enter_month(Console& console, CalendarState& state) {
-    write_header(console, state);
-    enter_year(console, state);
-    enter_month_of_year(console, state);
-    state.day = 1;
+GregorianDate enter_month(Console& console) {
+    const TodayFields today = write_header(console);
+    const int year = enter_year(console, today.year);
+    return {year, enter_month_of_year(console, today.month), 1};
 }
 
-void enter_day(Console& console, CalendarState& state, std::optional<PromptPlace> place) {
-    for (;;) {
-        const int day = ask_field(console, cells_of(_("day")), state.day, 31, place);
-        // Below 1 only after a refusal left -1 standing.
-        state.day = day < 1 ? day : check_day(day, state.month, state.leap_year);
-        if (state.day >= 1) break;
-    }
-    state.day_of_year = month_start(state.month, state.leap_year) + state.day;
-    place_in_solar_year(state);
+GregorianDate enter_day(Console& console, int year, int month, std::optional<PromptPlace> place) {
+    return {year, month, enter_day_of_month(console, year, month, 1, place)};
 }
 
 }  // namespace quelvandor

@@ -4,23 +4,20 @@
 
 #include <optional>
 
-#include "calendar/calendar_state.hpp"
+#include "calendar/gregorian_date.hpp"
 #include "console/console.hpp"
 
 namespace quelvandor {
 
-// Year, month and day below the answered menu choice; leaves a valid supported date placed
-// in the solar year (convert_date has not run yet).
-void enter_date(Console& console, CalendarState& state);
+// Year, month and day below the answered menu choice: a valid supported date.
+GregorianDate enter_date(Console& console);
 
-// Year and month alone, for the month calendar; leaves `day` at 1 and `day_of_year` at the
-// start of the month.
-void enter_month(Console& console, CalendarState& state);
+// Year and month alone, for the month calendar: the first of the month.
+GregorianDate enter_month(Console& console);
 
-// The day prompt alone, for the month in `state`: at the cursor, or always at `place` for a
-// screen that must stay as it is; an empty answer keeps `day`. Leaves the date placed in the
-// solar year.
-void enter_day(Console& console, CalendarState& state,
-               std::optional<PromptPlace> place = std::nullopt);
+// The day prompt alone, for a supported year and month: at the cursor, or always at `place`
+// for a screen that must stay as it is. An empty answer gives the first of the month.
+GregorianDate enter_day(Console& console, int year, int month,
+                        std::optional<PromptPlace> place = std::nullopt);
 
 }  // namespace quelvandor

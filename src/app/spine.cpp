@@ -2,6 +2,7 @@
 #include "app/spine.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ void show_title(Console& console) {
 }
 
 Place ask_start_rule(App& app) {
-    app.state.year_start_offset = standard_year_start_offset;
+    app.rule = Rule::standard();
     Console& console = app.console;
     console.locate(19, 8);
     console.set_color(Colour::brown, Colour::black);
@@ -43,7 +44,7 @@ Place ask_start_rule(App& app) {
             QuestionMark::no);
         if (answer == 0) return Place::main_menu;
         if (answer == 1) {
-            choose_year_start(console, app.state);
+            app.rule = choose_year_start(console, app.working_year());
             return Place::main_menu;
         }
     }
@@ -69,11 +70,16 @@ Place menu_choice_place(double choice) {
 namespace {
 
 // "new year's day: Feb 2 (Sahagun)": the rule's new year's day, named after its correlation
-// where it is one of the three, whichever way it was chosen.
-std::string year_start_line(int year_start_offset) {
-    const NewYearsDay day = new_years_day_of(year_start_offset);
-    const Rule rule = Rule::with_new_year(year_start_offset);
+// where it is one of the three, whichever way it was chosen; Caso's correlation has none.
+std::string rule_line(Rule rule) {
     const std::string name = shown_text(rule.display_name());
+    const std::optional<int> offset = rule.year_start_offset();
+    if (!offset) {
+        // TRANSLATORS: %s the correlation's name, Caso; its year drifts against the Gregorian
+        // one. One row of the main menu, 80 cells at most.
+        return format_message(cells_of(_("correlation: %s (no fixed new year's day)")), {name});
+    }
+    const NewYearsDay day = new_years_day_of(*offset);
     // TRANSLATORS: %1$s the month's abbreviation, %2$s the day, %3$s the rule's name.
     return format_message(cells_of(_("new year's day: %1$s %2$s (%3$s)")),
                           {shown_month_short_name(day.month), std::to_string(day.day), name});
@@ -87,7 +93,7 @@ Place show_main_menu(App& app) {
     console.set_color(Colour::brown, Colour::black);
     // The rule in force, which no other screen names, on the row that never scrolls.
     console.locate(25, 1);
-    console.write_text(year_start_line(app.state.year_start_offset));
+    console.write_text(rule_line(app.rule));
     console.locate(1, 1);
     console.write_line(cells_of(_("options:")));
     console.write_line();
@@ -102,7 +108,7 @@ Place show_main_menu(App& app) {
 namespace {
 
 Place month_view_place(App& app) {
-    switch (month_view_loop(app.console, app.state)) {
+    switch (month_view_loop(app.console, *app.date, app.rule.correlation())) {
         case MonthViewExit::main_menu: return Place::main_menu;
         case MonthViewExit::day_entry: return Place::day_entry;
         case MonthViewExit::end: break;
@@ -111,7 +117,7 @@ Place month_view_place(App& app) {
 }
 
 Place day_analysis_place(App& app) {
-    switch (day_analysis_loop(app.console, app.state)) {
+    switch (day_analysis_loop(app.console, *app.date, app.rule.correlation())) {
         case DayAnalysisExit::restart: return Place::restart;
         case DayAnalysisExit::main_menu: return Place::main_menu;
         case DayAnalysisExit::month_view: return Place::month_view;
@@ -126,14 +132,14 @@ Place show(Place place, App& app) {
         case Place::restart: return restart_program(app);
         case Place::main_menu: return show_main_menu(app);
         case Place::month_entry:
-            enter_month(app.console, app.state);
+            app.date = enter_month(app.console);
             return Place::month_view;
         case Place::month_view: return month_view_place(app);
         case Place::day_entry:
-            enter_day(app.console, app.state, month_day_prompt);
+            app.date = enter_day(app.console, app.date->year, app.date->month, month_day_prompt);
             return Place::day_analysis;
         case Place::date_entry:
-            enter_date(app.console, app.state);
+            app.date = enter_date(app.console);
             return Place::day_analysis;
         case Place::day_analysis: return day_analysis_place(app);
         case Place::week_browser:

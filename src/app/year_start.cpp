@@ -1,10 +1,10 @@
-// The year-start rules: three named correlations and a day the user types.
+// The year-start rules: three named correlations with their new year's days, a day the user
+// types, and Caso's correlation.
 #include "app/year_start.hpp"
 
 #include <cmath>
 
 #include "calendar/gregorian.hpp"
-#include "calendar/rule.hpp"
 #include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 #include "screens/day/day_report.hpp"
@@ -12,50 +12,53 @@
 namespace quelvandor {
 namespace {
 
-// The answer as a whole number of [low, high], or `refused` for anything else, fractions
+// The answer as a whole number of [low, high], or nothing for anything else, fractions
 // included; an empty line gives 0.
-int whole_answer(double answer, int low, int high, int refused) {
-    if (answer != std::floor(answer) || answer < low || answer > high) return refused;
+std::optional<int> whole_answer(double answer, int low, int high) {
+    if (answer != std::floor(answer) || answer < low || answer > high) return std::nullopt;
     return static_cast<int>(answer);
 }
 
 }  // namespace
 
-void choose_year_start(Console& console, CalendarState& state) {
+Rule choose_year_start(Console& console, int working_year) {
     for (;;) {
-        // TRANSLATORS: the four choices stand one under the other, their numbers in one column.
+        // TRANSLATORS: the five choices stand one under the other, their numbers in one column.
         console.write_line(cells_of(_("year start date: 0=Sahagun (Feb 2)")));
         console.write_line(cells_of(_("                 1=Duran (Mar 1)")));
         console.write_line(cells_of(_("                 2=Vaillant (Feb 12)")));
         console.write_line(cells_of(_("                 3=Custom")));
-        switch (whole_answer(console.read_number(cells_of(_("choice")), QuestionMark::yes), 0, 3,
-                             -1)) {
-            case 0: return;
-            case 1: state.year_start_offset = *Rule::named(RuleId::duran).year_start_offset(); return;
-            case 2: state.year_start_offset = *Rule::named(RuleId::vaillant).year_start_offset(); return;
-            case 3: enter_custom_new_year(console, state); return;
+        console.write_line(cells_of(_("                 4=Caso")));
+        const double answer = console.read_number(cells_of(_("choice")), QuestionMark::yes);
+        switch (whole_answer(answer, 0, 4).value_or(-1)) {
+            case 0: return Rule::standard();
+            case 1: return Rule::named(RuleId::duran);
+            case 2: return Rule::named(RuleId::vaillant);
+            case 3:
+                return Rule::with_new_year(
+                    year_start_offset_of(enter_custom_new_year(console, working_year)));
+            case 4: return Rule::named(RuleId::caso);
             default: console.write_line(cells_of(_("invalid")));
         }
     }
 }
 
-void enter_custom_new_year(Console& console, CalendarState& state) {
+NewYearsDay enter_custom_new_year(Console& console, int working_year) {
     console.write_line(cells_of(_("(custom) first day of the year:")));
-    // Each answer replaces the field, so an empty line (0) is refused like any other month or
+    // Each answer stands for itself, so an empty line (0) is refused like any other month or
     // day that does not exist; so is a fraction.
-    do {
-        const double answer = console.read_number(cells_of(_("month")), QuestionMark::yes);
-        state.month = check_month(whole_answer(answer, 0, 12, refused_entry));
-    } while (state.month < 0);
-    do {
-        const double answer = console.read_number(cells_of(_("day")), QuestionMark::yes);
-        const int day = whole_answer(answer, 1, 31, refused_entry);
+    std::optional<int> month;
+    while (!month) month = whole_answer(console.read_number(cells_of(_("month")), QuestionMark::yes), 1, 12);
+    std::optional<int> day;
+    while (!day) {
         // Counted in a common year: February 29 is refused.
-        state.day = day < 1 ? refused_entry : check_day(day, state.month, 0);
-    } while (state.day < 1);
-    state.year_start_offset = year_start_offset_of({state.month, state.day});
+        day = whole_answer(console.read_number(cells_of(_("day")), QuestionMark::yes), 1,
+                           days_in_month(*month, 0));
+    }
     console.write_text(cells_of(_("new year's day = ")));
-    write_date_line(console, state);
+    // The working year, which no new year's day has: 0 before any date was entered.
+    write_date_line(console, GregorianDate{working_year, *month, *day});
+    return {*month, *day};
 }
 
 }  // namespace quelvandor

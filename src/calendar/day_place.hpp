@@ -8,7 +8,6 @@
 #include <optional>
 #include <variant>
 
-#include "calendar/calendar_state.hpp"
 #include "calendar/caso_correlation.hpp"
 #include "calendar/day_count.hpp"
 #include "calendar/gregorian_date.hpp"
@@ -64,11 +63,6 @@ constexpr DayPlace fixed_year_place(int solar_day, int cycle_year, DayOfCount co
             solar_day,
             // The uncounted day lies between two solar years.
             uncounted ? std::nullopt : std::optional<DayOfCount>{year_bearer(cycle_year)}};
-}
-
-// The place of a date the fixed year's conversion sequence has run over.
-constexpr DayPlace place_in_fixed_year(const CalendarState& converted) noexcept {
-    return fixed_year_place(converted.solar_day, converted.cycle_year, day_of_count(converted));
 }
 
 constexpr DayPlace place_in_fixed_year(GregorianDate date, int year_start_offset) noexcept {

@@ -1,14 +1,15 @@
-// A date's place in the 365-day solar year and in the 260-day count, as pure functions and as
-// the conversion sequence that fills CalendarState.
+// A date's place in the fixed 365-day solar year and in the 260-day count.
 #pragma once
 
 #include "calendar/calendar_expects.hpp"
-#include "calendar/calendar_state.hpp"
 #include "calendar/day_count.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/year_bearer.hpp"
 
 namespace quelvandor {
+
+// Days before the standard rule's new year's day (Sahagun): February 2.
+inline constexpr int standard_year_start_offset = 32;
 
 // The day after the 365th of a solar year that holds a February 29: a Gregorian leap day the
 // 260-day count passes over.
@@ -74,11 +75,6 @@ static_assert(day_of_count(0, 1) == DayOfCount{DayNumber{1}, DaySign{13}});  // 
 static_assert(day_of_count(51, 365) == DayOfCount{DayNumber{13}, DaySign{12}});
 static_assert(day_of_count(9, uncounted_solar_day).sign == DaySign{3});
 
-// The working date's day of the count, once convert_date has run.
-constexpr DayOfCount day_of_count(const CalendarState& state) noexcept {
-    return {DayNumber{state.number}, DaySign{state.sign}};
-}
-
 // Twenty-day month of a solar day: 1..18, 19 for the Nemontemi (solar days 361..365). The
 // uncounted day gives 19 as well, as day 6 of the Nemontemi.
 constexpr SolarMonth solar_month(int solar_day) noexcept {
@@ -94,19 +90,5 @@ constexpr int solar_month_day(int solar_day) noexcept {
 
 static_assert(solar_month(360) == SolarMonth{18} && solar_month_day(360) == 20);
 static_assert(solar_month(361) == nemontemi && solar_month_day(365) == 5);
-
-// The conversion sequence over the working date, as every screen runs it after changing the
-// date. place_in_solar_year reads year, leap_year, day_of_year and year_start_offset and sets
-// solar_day; convert_date reads year, day_of_year, year_start_offset and solar_day and sets
-// year_count, cycle_year, number and sign.
-void place_in_solar_year(CalendarState& state) noexcept;
-void convert_date(CalendarState& state) noexcept;
-
-// The whole sequence for a valid supported date in year, month and day: leap_year and
-// day_of_year first, then place_in_solar_year and convert_date.
-void run_conversion_sequence(CalendarState& state) noexcept;
-
-// The state run_conversion_sequence leaves for a valid supported date and year-start offset.
-CalendarState converted_date(int year, int month, int day, int year_start_offset) noexcept;
 
 }  // namespace quelvandor

@@ -4,12 +4,20 @@
 #include <string>
 
 #include "app/date_entry.hpp"
+#include "calendar/day_place.hpp"
+#include "calendar/gregorian.hpp"
 #include "support/session.hpp"
 
 namespace quelvandor {
 namespace {
 
 using testing::Session;
+
+// Day of the year of the date the dialogue gave.
+int entered_day_of_year(const Session& s) {
+    const GregorianDate date = s.app.date.value();
+    return day_of_year(date.month, date.day, is_leap_year(date.year));
+}
 
 const std::string too_early = "This software is not valid for dates before January 1940";
 const std::string too_late = "This software is not valid for dates beyond December 2099";
@@ -31,7 +39,7 @@ TEST(DateEntry, EnterThreeTimesTakesTheCurrentDate) {
     done.keys.type_lines({"", "2", "", "", ""});
     done.run();
     EXPECT_EQ(done.row(1), "date:  Mar  7  2001");
-    EXPECT_EQ(done.app.state.day_of_year, 66);
+    EXPECT_EQ(entered_day_of_year(done), 66);
 }
 
 TEST(DateEntry, AYearBefore1940IsRefusedEachTimeItIsOffered) {
@@ -62,7 +70,11 @@ TEST(DateEntry, ACurrentDateAfter2099IsRefusedUntilAYearOfTheRangeIsTyped) {
     EXPECT_EQ(s.row(18), "year? 2099");
     EXPECT_EQ(s.row(19), "month?");
     EXPECT_EQ(s.row(20), "day?");
-    EXPECT_EQ(s.app.state.year, 2099);
+    EXPECT_EQ(s.app.date, std::nullopt) << "no date before the day is answered";
+    Session done{"06-15-2100"};
+    done.keys.type_lines({"", "2", "", "2099", "", ""});
+    done.run();
+    EXPECT_EQ(done.app.date, (GregorianDate{2099, 6, 15}));
 }
 
 TEST(DateEntry, RefusedMonthsAndDaysAreAskedAgainWithoutAMessage) {
@@ -73,7 +85,10 @@ TEST(DateEntry, RefusedMonthsAndDaysAreAskedAgainWithoutAMessage) {
     EXPECT_EQ(s.row(16), "month?");  // Enter keeps the refused month, so it is asked again
     EXPECT_EQ(s.row(17), "month? 12");
     EXPECT_EQ(s.row(18), "day?");
-    EXPECT_EQ(s.app.state.month, 12);
+    Session done{"01-31-2023"};
+    done.keys.type_lines({"", "2", "", "13", "", "12", ""});
+    done.run();
+    EXPECT_EQ(done.app.date, (GregorianDate{2023, 12, 31}));
 
     // April has no 31st: the refusal stands until 30 is typed, and the day of the year is
     // that of April 30 as if 30 had been typed at once.
@@ -87,7 +102,7 @@ TEST(DateEntry, RefusedMonthsAndDaysAreAskedAgainWithoutAMessage) {
     april.keys.type_lines({"", "2", "", "4", "31", "", "30"});
     april.run();
     EXPECT_EQ(april.row(1), "date:  Apr  30  2023");
-    EXPECT_EQ(april.app.state.day_of_year, 120);
+    EXPECT_EQ(entered_day_of_year(april), 120);
 }
 
 TEST(DateEntry, FebruaryTheTwentyNinth) {
@@ -101,7 +116,7 @@ TEST(DateEntry, FebruaryTheTwentyNinth) {
         s.run();
         if (c.accepted) {
             EXPECT_EQ(s.row(1), "date:  Feb  29  " + std::to_string(c.year)) << c.year;
-            EXPECT_EQ(s.app.state.day_of_year, 60) << c.year;
+            EXPECT_EQ(entered_day_of_year(s), 60) << c.year;
         } else {
             EXPECT_EQ(s.row(16), "day? 29") << c.year;
             EXPECT_EQ(s.row(17), "day?") << c.year;
@@ -127,9 +142,10 @@ TEST(DateEntry, FractionsAreAskedAgainAtTheSamePrompt) {
     EXPECT_EQ(s.row(18), "day? 0.5");
     EXPECT_EQ(s.row(19), "day? 14.25");
     EXPECT_EQ(s.row(20), "day?");
-    EXPECT_EQ(s.app.state.year, 2024);
-    EXPECT_EQ(s.app.state.month, 6);
-    EXPECT_EQ(s.app.state.day, 15);
+    Session done{"06-15-2024"};
+    done.keys.type_lines({"", "2", "1996.5", "", "2.5", "", "0.5", "14.25", ""});
+    done.run();
+    EXPECT_EQ(done.app.date, (GregorianDate{2024, 6, 15})) << "a refused fraction offers no value";
 }
 
 TEST(DateEntry, HugeAnswersAreRefusedLikeAnyOutOfRangeValue) {
@@ -147,18 +163,15 @@ TEST(DateEntry, TheDayPromptAloneForAMonthAlreadyChosen) {
     };
     for (const Case& c : {Case{"", 1, 91}, Case{"30", 30, 120}, Case{"-4", 1, 91}}) {
         Session s;
-        s.app.state.year = 2023;
-        s.app.state.month = 4;
-        s.app.state.day = 1;
-        s.app.state.leap_year = 0;
-        s.app.state.year_start_offset = standard_year_start_offset;
         s.console.locate(23, 1);
         s.keys.type_line(c.answer);
-        enter_day(s.console, s.app.state);
+        const GregorianDate date = enter_day(s.console, 2023, 4);
         EXPECT_EQ(s.row(23), c.answer.empty() ? "day?" : "day? " + c.answer) << c.answer;
-        EXPECT_EQ(s.app.state.day, c.day) << c.answer;
-        EXPECT_EQ(s.app.state.day_of_year, c.day_of_year) << c.answer;
-        EXPECT_EQ(s.app.state.solar_day, c.day_of_year - 32) << c.answer;
+        EXPECT_EQ(date, (GregorianDate{2023, 4, c.day})) << c.answer;
+        EXPECT_EQ(day_of_year(date.month, date.day, 0), c.day_of_year) << c.answer;
+        EXPECT_EQ(place_of_day(date, FixedNewYear{standard_year_start_offset}).solar_day,
+                  c.day_of_year - 32)
+            << c.answer;
     }
 }
 

@@ -117,10 +117,14 @@ TEST(SpanishScreens, YearStartDialogueKeepsItsChoicesInOneColumn) {
     expect_same_frame(s);
     const char* rows[] = {"inicio del año:  0=Sahagún (2 feb)", "                 1=Durán (1 mar)",
                           "                 2=Vaillant (12 feb)", "                 3=Propio",
+                          "                 4=Caso",
                           "¿opción? 3", "(propio) primer día del año:", "¿mes? 12", "¿día? 24"};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(utf8_row(s.spanish, 17 + i), rows[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(utf8_row(s.spanish, 16 + i), rows[i]) << i;
     const BothLanguages menu = both({{"1", "3", "12", "24", ""}, ""});
     EXPECT_EQ(utf8_row(menu.spanish, 25), "año nuevo: 24 dic (propio)");
+    const BothLanguages caso = both({{"1", "4"}, ""});
+    expect_same_frame(caso);
+    EXPECT_EQ(utf8_row(caso.spanish, 25), "correlación: Caso (sin día fijo de año nuevo)");
 }
 
 TEST(SpanishScreens, DateEntryAsksInSpanishAndRefusesInSpanish) {

@@ -62,7 +62,7 @@ TEST(StartPrompt, OtherAnswersRepeatThePromptOneRowLower) {
     EXPECT_EQ(s.row(21), start_prompt + " 0.5");
     EXPECT_EQ(s.row(22), start_prompt);
     EXPECT_EQ(s.screen().cursor_row(), 22);
-    EXPECT_EQ(s.app.state.year_start_offset, 32);
+    EXPECT_EQ(s.app.rule, Rule::standard());
 }
 
 TEST(StartPrompt, RepeatedAnswersScrollTheScreenWithItsFrames) {
@@ -113,7 +113,7 @@ TEST(MainMenu, EnterAtTheStartPromptShowsTheMenu) {
     for (int r = 9; r <= 24; ++r) EXPECT_EQ(s.row(r), "") << "row " << r;
     EXPECT_EQ(s.row(25), "new year's day: Feb 2 (Sahagun)");
     for (int x = 0; x < pixel_width; ++x) ASSERT_FALSE(s.screen().pixel_drawn(x, 60));
-    EXPECT_EQ(s.app.state.year_start_offset, 32);
+    EXPECT_EQ(s.app.rule, Rule::standard());
 }
 
 TEST(MainMenu, Row25NamesTheYearStartRuleInForce) {
@@ -132,6 +132,8 @@ TEST(MainMenu, Row25NamesTheYearStartRuleInForce) {
         {{"1", "3", "6", "30"}, "new year's day: June 30 (custom)"},
         // A custom day that is a named rule's new year's day is that rule.
         {{"1", "3", "3", "1"}, "new year's day: Mar 1 (Duran)"},
+        // Caso's count has no new year's day of its own.
+        {{"1", "4"}, "correlation: Caso (no fixed new year's day)"},
     };
     for (const Case& c : cases) {
         Session s;
@@ -191,12 +193,12 @@ TEST(MainMenu, NearestWholeChoiceWithHalvesToEven) {
 
 TEST(Restart, ClearsTheScreenAndSetsTheStandardRuleBack) {
     Session s;
-    s.app.state.year_start_offset = 59;
-    s.app.state.year = 1997;
+    s.app.rule = Rule::named(RuleId::duran);
+    s.app.date = GregorianDate{1997, 3, 1};
     s.keys.type_line("");
     EXPECT_EQ(restart_program(s.app), Place::main_menu);
-    EXPECT_EQ(s.app.state.year_start_offset, 32);
-    EXPECT_EQ(s.app.state.year, 1997);
+    EXPECT_EQ(s.app.rule, Rule::standard());
+    EXPECT_EQ(s.app.date, (GregorianDate{1997, 3, 1}));
     for (int r = 1; r <= 25; ++r) {
         if (r == 19) continue;
         EXPECT_EQ(s.row(r), "") << "row " << r;

@@ -1,10 +1,13 @@
 // The choice of the year-start rule: the named rules, a custom new year's day and refusals.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/year_start.hpp"
-#include "calendar/calendar_state.hpp"
+#include "calendar/rule.hpp"
 #include "support/session.hpp"
 
 namespace quelvandor {
@@ -12,49 +15,70 @@ namespace {
 
 using testing::Session;
 
+const std::string start_prompt = "Press enter for standard start date (Sahagun) or 1 for choices";
+
 const std::string menu_lines[] = {
     "year start date: 0=Sahagun (Feb 2)",
     "                 1=Duran (Mar 1)",
     "                 2=Vaillant (Feb 12)",
     "                 3=Custom",
+    "                 4=Caso",
 };
+constexpr int menu_line_count = 5;
 
-// The year-start dialogue alone, from the top of a cleared screen, as the start prompt runs it
-// once it has set the standard rule.
+// The year-start dialogue alone, from the top of a cleared screen, before any date was entered.
 struct YearStart : Session {
     explicit YearStart(std::initializer_list<std::string_view> answers) {
-        app.state.year_start_offset = standard_year_start_offset;
         keys.type_lines(answers);
-        choose_year_start(console, app.state);
+        rule = choose_year_start(console, 0);
     }
+    Rule rule = Rule::standard();
 };
 
 TEST(YearStartChoice, FromTheStartPromptBelowIt) {
     Session s;
     s.keys.type_lines({"1", "2"});
     s.run();  // ends at the main menu
-    EXPECT_EQ(s.app.state.year_start_offset, 42);
+    EXPECT_EQ(s.app.rule, Rule::named(RuleId::vaillant));
     EXPECT_EQ(s.row(1), "options:");
 
+    // The five lines and the prompt below the start prompt on row 19 scroll the screen by one.
     Session at_prompt;
     at_prompt.keys.type_line("1");
     at_prompt.run();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(at_prompt.row(20 + i), menu_lines[i]) << i;
+    EXPECT_EQ(at_prompt.text_at(18, 8), start_prompt + " 1");
+    for (int i = 0; i < menu_line_count; ++i) EXPECT_EQ(at_prompt.row(19 + i), menu_lines[i]) << i;
     EXPECT_EQ(at_prompt.row(24), "choice?");
+    EXPECT_EQ(at_prompt.colour_at(23, 18), Colour::brown);
     EXPECT_EQ(at_prompt.colour_at(20, 1), Colour::brown);
 }
 
 TEST(YearStartChoice, EachNamedRuleSetsItsOffset) {
     struct Case {
         std::string answer;
-        int offset;
+        std::optional<int> offset;
+        RuleId rule;
     };
-    for (const Case& c : {Case{"0", 32}, Case{"", 32}, Case{"1", 59}, Case{"2", 42}}) {
+    const Case cases[] = {{"0", 32, RuleId::sahagun},
+                          {"", 32, RuleId::sahagun},
+                          {"1", 59, RuleId::duran},
+                          {"2", 42, RuleId::vaillant},
+                          {"4", std::nullopt, RuleId::caso}};
+    for (const Case& c : cases) {
         YearStart s{c.answer};
-        EXPECT_EQ(s.app.state.year_start_offset, c.offset) << c.answer;
-        EXPECT_EQ(s.row(5), c.answer.empty() ? "choice?" : "choice? " + c.answer) << c.answer;
-        EXPECT_EQ(s.row(6), "") << c.answer;
+        EXPECT_EQ(s.rule.year_start_offset(), c.offset) << c.answer;
+        EXPECT_EQ(s.rule, Rule::named(c.rule)) << c.answer;
+        EXPECT_EQ(s.row(6), c.answer.empty() ? "choice?" : "choice? " + c.answer) << c.answer;
+        EXPECT_EQ(s.row(7), "") << c.answer;
     }
+}
+
+TEST(YearStartChoice, CasoIsTheFifthChoiceAndCountsUnderItsCorrelation) {
+    YearStart s{"4"};
+    for (int i = 0; i < menu_line_count; ++i) EXPECT_EQ(s.row(1 + i), menu_lines[i]) << i;
+    EXPECT_EQ(s.text(5, 1, 23), std::string(17, ' ') + "4=Caso");
+    EXPECT_EQ(s.rule.correlation(), Correlation{CasoCount{}});
+    EXPECT_EQ(s.rule.key(), "caso");
 }
 
 // Each named rule, chosen through the start prompt, opens the solar year on its day: the day
@@ -94,24 +118,40 @@ TEST(YearStartChoice, EachNamedRuleOpensTheSolarYearOnItsDay) {
 
 TEST(YearStartChoice, AnyOtherAnswerIsInvalidAndShowsTheMenuAgain) {
     YearStart s{"5", "1.5", "-1", "2"};
-    EXPECT_EQ(s.app.state.year_start_offset, 42);
-    int row = 1;
+    EXPECT_EQ(s.rule.year_start_offset(), 42);
+    std::vector<std::string> written;
     for (const char* answer : {"5", "1.5", "-1"}) {
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(s.row(row++), menu_lines[i]) << answer;
-        EXPECT_EQ(s.row(row++), std::string("choice? ") + answer);
-        EXPECT_EQ(s.row(row++), "invalid");
+        written.insert(written.end(), std::begin(menu_lines), std::end(menu_lines));
+        written.push_back(std::string("choice? ") + answer);
+        written.push_back("invalid");
     }
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.row(row++), menu_lines[i]);
-    EXPECT_EQ(s.row(row++), "choice? 2");
-    EXPECT_EQ(s.row(row), "");
+    written.insert(written.end(), std::begin(menu_lines), std::end(menu_lines));
+    written.push_back("choice? 2");
+    // 27 lines and the cursor's row: the first four have scrolled off the top.
+    const int scrolled = static_cast<int>(written.size()) + 1 - 24;
+    ASSERT_EQ(s.screen().scroll_count(), static_cast<std::uint64_t>(scrolled));
+    for (std::size_t i = static_cast<std::size_t>(scrolled); i < written.size(); ++i) {
+        EXPECT_EQ(s.row(static_cast<int>(i) + 1 - scrolled), written[i]) << i;
+    }
+    EXPECT_EQ(s.row(24), "");
 }
 
 TEST(YearStartChoice, ARestartPutsTheStandardRuleBack) {
+    for (const RuleId before : {RuleId::duran, RuleId::caso}) {
+        Session s;
+        s.app.rule = Rule::named(before);
+        s.keys.type_lines({"1", "0"});
+        EXPECT_EQ(restart_program(s.app), Place::main_menu);
+        EXPECT_EQ(s.app.rule, Rule::standard());
+    }
+    // From the day analysis under Caso's correlation, the menu names the standard rule again.
     Session s;
-    s.app.state.year_start_offset = 59;
-    s.keys.type_lines({"1", "0"});
-    EXPECT_EQ(restart_program(s.app), Place::main_menu);
-    EXPECT_EQ(s.app.state.year_start_offset, 32);
+    s.keys.type_lines({"1", "4", "2", "2026", "12", "24"});
+    s.keys.type("r");
+    s.keys.type_line("");
+    s.run();
+    EXPECT_EQ(s.row(25), "new year's day: Feb 2 (Sahagun)");
+    EXPECT_EQ(s.app.date, (GregorianDate{2026, 12, 24}));
 }
 
 TEST(CustomNewYear, TheOffsetIsTheCommonYearDayLessOne) {
@@ -128,25 +168,24 @@ TEST(CustomNewYear, TheOffsetIsTheCommonYearDayLessOne) {
     };
     for (const Case& c : cases) {
         Session s;
-        s.app.state.year = 1997;
         s.keys.type_lines({"3", c.month, c.day});
-        choose_year_start(s.console, s.app.state);
-        EXPECT_EQ(s.app.state.year_start_offset, c.offset) << c.confirmation;
-        EXPECT_EQ(s.row(6), "(custom) first day of the year:") << c.confirmation;
-        EXPECT_EQ(s.row(7), "month? " + c.month) << c.confirmation;
-        EXPECT_EQ(s.row(8), "day? " + c.day) << c.confirmation;
-        EXPECT_EQ(s.row(9), c.confirmation);
-        EXPECT_EQ(s.screen().cursor_row(), 10) << c.confirmation;
+        const Rule rule = choose_year_start(s.console, 1997);
+        EXPECT_EQ(rule.year_start_offset(), c.offset) << c.confirmation;
+        EXPECT_EQ(s.row(7), "(custom) first day of the year:") << c.confirmation;
+        EXPECT_EQ(s.row(8), "month? " + c.month) << c.confirmation;
+        EXPECT_EQ(s.row(9), "day? " + c.day) << c.confirmation;
+        EXPECT_EQ(s.row(10), c.confirmation);
+        EXPECT_EQ(s.screen().cursor_row(), 11) << c.confirmation;
     }
 }
 
 TEST(CustomNewYear, AtTheFirstStartTheConfirmationEndsInAZeroYear) {
     YearStart s{"3", "3", "1"};
     // "Mar ", the day 1 in number form, then the working year 0 in number form.
-    EXPECT_EQ(s.row(9), "new year's day = Mar  1  0");
-    EXPECT_EQ(s.screen().cell(9, 27).character, ' ');
-    EXPECT_EQ(s.screen().cursor_row(), 10);
-    EXPECT_EQ(s.app.state.year_start_offset, 59);
+    EXPECT_EQ(s.row(10), "new year's day = Mar  1  0");
+    EXPECT_EQ(s.screen().cell(10, 27).character, ' ');
+    EXPECT_EQ(s.screen().cursor_row(), 11);
+    EXPECT_EQ(s.rule.year_start_offset(), 59);
 }
 
 TEST(CustomNewYear, RefusedMonthsAndDaysAreAskedAgain) {
@@ -154,10 +193,10 @@ TEST(CustomNewYear, RefusedMonthsAndDaysAreAskedAgain) {
     const char* const prompts[] = {"month?",   "month? 13", "month? -2", "month? 2.5",
                                    "month? 2", "day?",      "day? 29",   "day? 0.5",
                                    "day? -1",  "day? 28"};
-    int row = 7;
+    int row = 8;
     for (const char* prompt : prompts) EXPECT_EQ(s.row(row++), prompt);
     EXPECT_EQ(s.row(row), "new year's day = Feb  28  0");
-    EXPECT_EQ(s.app.state.year_start_offset, 58);
+    EXPECT_EQ(s.rule.year_start_offset(), 58);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "calendar/solar_year.hpp"
+#include "fixed_year_steps.hpp"
 #include "support/chrono_calendar.hpp"
 #include "support/fault_collector.hpp"
 
@@ -38,7 +39,7 @@ TEST(ConversionSweep, HoldsForEveryOffsetAndEverySupportedDate) {
             ny[static_cast<std::size_t>(year - 1939)] = new_years_day(year, offset);
         }
         bool has_counted_before = false;
-        CalendarState last_counted{};
+        testing::FixedYearSteps last_counted{};
         for (const SupportedDate& d : dates) {
             const std::size_t this_year = static_cast<std::size_t>(d.year - 1939);
             const bool before_new_year = d.days < ny[this_year];
@@ -47,7 +48,7 @@ TEST(ConversionSweep, HoldsForEveryOffsetAndEverySupportedDate) {
             const int days_in = static_cast<int>((d.days - year_start).count()) + 1;
             const bool holds_february_29 = (next_year_start - year_start).count() == 366;
 
-            const CalendarState s = converted_date(d.year, d.month, d.day, offset);
+            const testing::FixedYearSteps s = testing::fixed_year_steps(d.year, d.month, d.day, offset);
             faults.check(s.solar_day == days_in, offset, d, "solar day is not the day of its year");
             if (s.solar_day == uncounted_solar_day) {
                 faults.check(holds_february_29, offset, d, "uncounted day in a 365-day year");
@@ -59,14 +60,15 @@ TEST(ConversionSweep, HoldsForEveryOffsetAndEverySupportedDate) {
                 s.cycle_year >= 0 && s.cycle_year < 52 && (s.year_count - s.cycle_year) % 52 == 0,
                 offset, d, "cycle year is not the year count mod 52");
             if (d.days == ny[1987 - 1939]) {
-                faults.check(s.number == 1 && s.sign == 13 && s.cycle_year == 0, offset, d,
-                             "1987 does not open the cycle with 1 acatl");
+                faults.check(
+                    s.count == DayOfCount{DayNumber{1}, DaySign{13}} && s.cycle_year == 0, offset,
+                    d, "1987 does not open the cycle with 1 acatl");
             }
             if (has_counted_before) {
-                faults.check(s.number == last_counted.number % 13 + 1, offset, d,
-                             "number does not advance by one");
-                faults.check(s.sign == last_counted.sign % 20 + 1, offset, d,
-                             "sign does not advance by one");
+                faults.check(s.count.number.value() == last_counted.count.number.value() % 13 + 1,
+                             offset, d, "number does not advance by one");
+                faults.check(s.count.sign.value() == last_counted.count.sign.value() % 20 + 1,
+                             offset, d, "sign does not advance by one");
                 const bool at_new_year = s.solar_day == 1;
                 faults.check(s.year_count == last_counted.year_count + (at_new_year ? 1 : 0),
                              offset, d, "year count changes other than by one at new year");

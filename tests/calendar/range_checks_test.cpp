@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/ceremonies.hpp"
+#include "calendar/day_place.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/solar_year.hpp"
 
@@ -17,16 +18,17 @@ TEST(RangeChecksDeathTest, StopAtAValueOutsideItsCycle) {
 }
 
 TEST(RangeChecksDeathTest, StopAtADateTheConversionDoesNotCover) {
-    EXPECT_DEATH(converted_date(1939, 12, 31, 32), "");
-    EXPECT_DEATH(converted_date(1997, 2, 29, 32), "");
-    EXPECT_DEATH(converted_date(1997, 1, 1, 365), "");
+    EXPECT_DEATH(solar_day_of(1939, 365, 32), "");
+    EXPECT_DEATH(year_count_of(1939, 365, 32), "");
+    EXPECT_DEATH(place_of_day({1939, 12, 31}, FixedNewYear{32}), "");
+    EXPECT_DEATH(day_of_year(2, 29, is_leap_year(1997)), "");
+    EXPECT_DEATH(solar_day_of(1997, 1, 365), "");
     EXPECT_DEATH(weekday_of(2100, 1, 1), "");
 }
 
-TEST(RangeChecksDeathTest, StopAtAStaleLeapYearFlag) {
-    CalendarState s = converted_date(1996, 3, 1, 32);
-    s.leap_year = 0;
-    EXPECT_DEATH(place_in_solar_year(s), "");
+// A day of the year counted with the wrong leap-year flag: the 366th of a common year.
+TEST(RangeChecksDeathTest, StopAtADayOfTheYearItsYearDoesNotHave) {
+    EXPECT_DEATH(solar_day_of(1997, day_of_year(12, 31, 1), 32), "");
 }
 
 }  // namespace

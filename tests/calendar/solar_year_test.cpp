@@ -7,6 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "calendar/day_place.hpp"
+#include "fixed_year_steps.hpp"
+
 namespace quelvandor {
 namespace {
 
@@ -41,14 +44,14 @@ TEST(Conversion, GivesTheKnownResultsOfTheNamedRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(name_of(c.offset, c.year, c.month, c.day));
-        const CalendarState s = converted_date(c.year, c.month, c.day, c.offset);
+        const testing::FixedYearSteps s = testing::fixed_year_steps(c.year, c.month, c.day, c.offset);
         EXPECT_EQ(s.leap_year, is_leap_year(c.year));
         EXPECT_EQ(s.day_of_year, c.day_of_year);
         EXPECT_EQ(s.solar_day, c.solar_day);
         EXPECT_EQ(s.year_count, c.year_count);
         EXPECT_EQ(s.cycle_year, c.cycle_year);
-        EXPECT_EQ(s.number, c.number);
-        EXPECT_EQ(s.sign, c.sign);
+        EXPECT_EQ(s.count.number.value(), c.number);
+        EXPECT_EQ(s.count.sign.value(), c.sign);
         if (c.solar_month != 0) {
             EXPECT_EQ(solar_month(s.solar_day).value(), c.solar_month);
             EXPECT_EQ(solar_month_day(s.solar_day), c.solar_month_day);
@@ -74,9 +77,9 @@ TEST(Conversion, PutsTheUncountedDayWhereEachRuleDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        const CalendarState s = converted_date(c.year, c.month, c.day, c.offset);
+        const testing::FixedYearSteps s = testing::fixed_year_steps(c.year, c.month, c.day, c.offset);
         EXPECT_EQ(s.solar_day, uncounted_solar_day);
-        EXPECT_EQ(s.sign, 3) << "the uncounted day is always a calli";
+        EXPECT_EQ(s.count.sign, DaySign{3}) << "the uncounted day is always a calli";
     }
 }
 
@@ -90,7 +93,7 @@ TEST(Conversion, PlacesTheNemontemiOfTheStandardRule) {
         {1998, 1, 27, 360}, {1998, 1, 28, 361}, {1998, 2, 1, 365},  {1998, 2, 2, 1},
     };
     for (const Case& c : cases) {
-        const CalendarState s = converted_date(c.year, c.month, c.day, standard_year_start_offset);
+        const testing::FixedYearSteps s = testing::fixed_year_steps(c.year, c.month, c.day, standard_year_start_offset);
         EXPECT_EQ(s.solar_day, c.solar_day) << name_of(32, c.year, c.month, c.day);
         if (c.solar_day >= 361 && c.solar_day <= 365) {
             EXPECT_EQ(solar_month(s.solar_day), nemontemi) << name_of(32, c.year, c.month, c.day);
@@ -98,23 +101,26 @@ TEST(Conversion, PlacesTheNemontemiOfTheStandardRule) {
     }
 }
 
-// The date entry runs the sequence a step at a time, as each value is typed.
-TEST(Conversion, StepByStepLikeTheDateEntryGivesTheSameState) {
-    CalendarState s{};
-    s.year_start_offset = 59;
-    s.year = 1996;
-    s.leap_year = is_leap_year(s.year);
-    s.month = check_month(13);
-    EXPECT_EQ(s.month, refused_entry);
-    s.month = check_month(3);
-    s.day_of_year = month_start(s.month, s.leap_year);
-    s.day = check_day(31, s.month, s.leap_year);
-    s.day_of_year += s.day;
-    place_in_solar_year(s);
-    EXPECT_EQ(s.solar_day, 31);
-    EXPECT_EQ(s.number, 0) << "the count waits for convert_date";
-    convert_date(s);
-    EXPECT_EQ(s, converted_date(1996, 3, 31, 59));
+// The screens place a day with place_of_day, which under a fixed new year's day gives what the
+// steps give, one after another, for a date whose month and day have passed their checks.
+TEST(Conversion, PlaceOfDayGivesWhatTheStepsGive) {
+    EXPECT_EQ(check_month(13), refused_entry);
+    const int month = check_month(3);
+    const int day = check_day(31, month, is_leap_year(1996));
+    ASSERT_EQ(day, 31);
+    const int day_of_the_year = month_start(month, is_leap_year(1996)) + day;
+    const int solar_day = solar_day_of(1996, day_of_the_year, 59);
+    EXPECT_EQ(solar_day, 31);
+    const int cycle_year = cycle_year_of(year_count_of(1996, day_of_the_year, 59));
+    const DayPlace place = place_of_day({1996, month, day}, FixedNewYear{59});
+    EXPECT_EQ(place.solar_day, solar_day);
+    EXPECT_EQ(place.count, day_of_count(cycle_year, solar_day));
+    EXPECT_EQ(place.year_bearer, year_bearer(cycle_year));
+    EXPECT_EQ(place.solar_month, solar_month(solar_day));
+    EXPECT_EQ(place.solar_month_day, solar_month_day(solar_day));
+    const testing::FixedYearSteps steps = testing::fixed_year_steps(1996, 3, 31, 59);
+    EXPECT_EQ(steps.day_of_year, day_of_the_year);
+    EXPECT_EQ(steps.count, place.count);
 }
 
 TEST(SolarMonth, SplitsTheSolarYearIntoTwentyDayMonthsAndTheNemontemi) {

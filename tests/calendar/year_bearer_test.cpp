@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calendar/solar_year.hpp"
+#include "fixed_year_steps.hpp"
 #include "support/chrono_calendar.hpp"
 #include "support/fault_collector.hpp"
 
@@ -36,7 +37,7 @@ TEST(YearBearer, NamesTheYearsOfTheChronicles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + " " + c.name);
         for (const int offset : {32, 42, 59, 0, 364}) {
-            const CalendarState s = converted_date(c.year, 12, 31, offset);
+            const testing::FixedYearSteps s = testing::fixed_year_steps(c.year, 12, 31, offset);
             const DayOfCount bearer = year_bearer(s.cycle_year);
             EXPECT_EQ(bearer.number.value(), c.number) << "offset " << offset;
             EXPECT_EQ(bearer.sign.value(), c.sign) << "offset " << offset;
@@ -58,7 +59,7 @@ TEST(YearBearer, IsTheCountOfNewYearsDayForEveryDayAndOffset) {
             const test_dates::ChronoPlace new_year = test_dates::place_in(
                 test_dates::new_years_day(places[i].solar_year, offset), places[i].solar_year,
                 test_dates::new_years_day(places[i].solar_year, offset));
-            const CalendarState s = converted_date(d.year, d.month, d.day, offset);
+            const testing::FixedYearSteps s = testing::fixed_year_steps(d.year, d.month, d.day, offset);
             const DayOfCount bearer = year_bearer(s.cycle_year);
             faults.check(bearer.number.value() == new_year.number &&
                              bearer.sign.value() == new_year.sign,

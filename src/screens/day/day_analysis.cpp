@@ -4,12 +4,10 @@
 #include <string>
 
 #include "calendar/gregorian.hpp"
-#include "calendar/solar_year.hpp"
-#include "screens/day/day_report.hpp"
-#include "calendar/gregorian_date.hpp"
-#include "screens/range_messages.hpp"
 #include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
+#include "screens/day/day_report.hpp"
+#include "screens/range_messages.hpp"
 
 namespace quelvandor {
 namespace {
@@ -18,18 +16,16 @@ std::string options_line() {
     return cells_of(_("options: eXit to dos, Restart, Menu, Previous day, Next day, mOnth"));
 }
 
-void show_day(Console& console, CalendarState& state) {
-    convert_date(state);
-    write_day_analysis(console, state);
+void show_day(Console& console, GregorianDate date, const Correlation& correlation) {
+    write_day_analysis(console, date, place_of_day(date, correlation));
     console.locate(25, 1);
     console.write_text(options_line());
 }
 
 // Moves the working date one day; false when that leaves the supported range, in which case
 // the date stays the one shown and the limit's message is written over the report.
-bool step_day(Console& console, CalendarState& state, bool forward) {
-    const GregorianDate shown{state.year, state.month, state.day};
-    const GregorianDate stepped = forward ? next_day(shown) : previous_day(shown);
+bool step_day(Console& console, GregorianDate& date, bool forward) {
+    const GregorianDate stepped = forward ? next_day(date) : previous_day(date);
     if (stepped.year < first_supported_year || stepped.year > last_supported_year) {
         console.locate(18, 10);
         if (forward) {
@@ -41,19 +37,15 @@ bool step_day(Console& console, CalendarState& state, bool forward) {
         console.locate(25, static_cast<int>(options_line().size()) + 1);
         return false;
     }
-    state.year = stepped.year;
-    state.month = stepped.month;
-    state.day = stepped.day;
-    state.leap_year = is_leap_year(state.year);
-    state.day_of_year = day_of_year(state.month, state.day, state.leap_year);
-    place_in_solar_year(state);
+    date = stepped;
     return true;
 }
 
 }  // namespace
 
-DayAnalysisExit day_analysis_loop(Console& console, CalendarState& state) {
-    show_day(console, state);
+DayAnalysisExit day_analysis_loop(Console& console, GregorianDate& date,
+                                  const Correlation& correlation) {
+    show_day(console, date, correlation);
     for (;;) {
         const char key = command_letter(console.wait_key());
         switch (key) {
@@ -63,7 +55,7 @@ DayAnalysisExit day_analysis_loop(Console& console, CalendarState& state) {
             case 'x': return DayAnalysisExit::end;
             case 'n':
             case 'p':
-                if (step_day(console, state, key == 'n')) show_day(console, state);
+                if (step_day(console, date, key == 'n')) show_day(console, date, correlation);
                 break;
             default: break;
         }

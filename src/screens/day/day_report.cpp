@@ -20,10 +20,6 @@ void write_date_line(Console& console, GregorianDate date) {
     console.write_line(shown_date(date.year, date.month, date.day));
 }
 
-void write_date_line(Console& console, const CalendarState& state) {
-    write_date_line(console, GregorianDate{state.year, state.month, state.day});
-}
-
 void write_day_report(Console& console, const DayReport& day) {
     console.clear_screen();
     write_rows(console, day.report_rows());
@@ -42,9 +38,5 @@ void write_day_analysis(Console& console, GregorianDate date, const DayPlace& pl
     write_day_analysis(console, day_report(date, place));
 }
 
-void write_day_analysis(Console& console, const CalendarState& state) {
-    write_day_analysis(console, GregorianDate{state.year, state.month, state.day},
-                       place_in_fixed_year(state));
-}
 
 }  // namespace quelvandor

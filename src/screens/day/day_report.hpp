@@ -2,7 +2,6 @@
 // from the day's report.
 #pragma once
 
-#include "calendar/calendar_state.hpp"
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "console/console.hpp"
@@ -12,7 +11,6 @@ namespace quelvandor {
 
 // At the cursor: the month's abbreviation, then day and year in number form, and a line break.
 void write_date_line(Console& console, GregorianDate date);
-void write_date_line(Console& console, const CalendarState& state);
 
 // Clears the screen and writes the report's rows down to its ceremony lines; leaves the cursor
 // in column 1 of the row where those follow.
@@ -22,10 +20,8 @@ void write_day_report(Console& console, const DayReport& day);
 // empty lines.
 void write_ceremony_lines(Console& console, const DayReport& day);
 
-// The report and its ceremony lines: all the day analysis shows but its options line. The
-// working date's, once converted, under the fixed year.
+// The report and its ceremony lines: all the day analysis shows but its options line.
 void write_day_analysis(Console& console, const DayReport& day);
 void write_day_analysis(Console& console, GregorianDate date, const DayPlace& place);
-void write_day_analysis(Console& console, const CalendarState& state);
 
 }  // namespace quelvandor

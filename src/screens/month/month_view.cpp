@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/gregorian.hpp"
 #include "calendar/name_tables.hpp"
-#include "calendar/solar_year.hpp"
 #include "screens/month/month_grid.hpp"
 #include "screens/range_messages.hpp"
 #include "screens/shown_names.hpp"
@@ -26,24 +26,23 @@ std::string first_eleven(std::string_view text) { return std::string(text.substr
 enum class Step { back, forward };
 enum class StepResult { moved, too_early, too_late };
 
-// Steps the working month; a step that would leave 1940..2099 pins it to the limit month.
-StepResult step_month(CalendarState& state, Step step) {
-    state.month += step == Step::forward ? 1 : -1;
-    if (state.month == 0) {
-        state.month = 12;
-        --state.year;
-    } else if (state.month == 13) {
-        state.month = 1;
-        ++state.year;
+// Steps the shown month, whose 1st `date` holds; a step that would leave 1940..2099 pins it to
+// the limit month.
+StepResult step_month(GregorianDate& date, Step step) {
+    date.month += step == Step::forward ? 1 : -1;
+    if (date.month == 0) {
+        date.month = 12;
+        --date.year;
+    } else if (date.month == 13) {
+        date.month = 1;
+        ++date.year;
     }
-    if (state.year < first_supported_year) {
-        state.year = first_supported_year;
-        state.month = 1;
+    if (date.year < first_supported_year) {
+        date = first_supported_date;
         return StepResult::too_early;
     }
-    if (state.year > last_supported_year) {
-        state.year = last_supported_year;
-        state.month = 12;
+    if (date.year > last_supported_year) {
+        date = {last_supported_year, 12, 1};
         return StepResult::too_late;
     }
     return StepResult::moved;
@@ -101,28 +100,19 @@ void draw_month(Console& console, int year, int month, const Correlation& correl
     console.write_text(options_line());
 }
 
-void show_month(Console& console, CalendarState& state) {
-    state.day = 1;
-    run_conversion_sequence(state);
-    draw_month(console, state.year, state.month, FixedNewYear{state.year_start_offset});
-}
-
-MonthViewExit month_view_loop(Console& console, CalendarState& state) {
-    show_month(console, state);
+MonthViewExit month_view_loop(Console& console, GregorianDate& date,
+                              const Correlation& correlation) {
+    date.day = 1;
+    draw_month(console, date.year, date.month, correlation);
     for (;;) {
         const char key = command_letter(console.wait_key());
         if (key == 'm') return MonthViewExit::main_menu;
         if (key == 'x') return MonthViewExit::end;
-        if (key == 'd') {
-            state.leap_year = is_leap_year(state.year);
-            state.day_of_year = month_start(state.month, state.leap_year);
-            state.day = 1;
-            return MonthViewExit::day_entry;
-        }
+        if (key == 'd') return MonthViewExit::day_entry;
         if (key == 'p' || key == 'n') {
-            const StepResult result = step_month(state, key == 'n' ? Step::forward : Step::back);
+            const StepResult result = step_month(date, key == 'n' ? Step::forward : Step::back);
             if (result == StepResult::moved) {
-                show_month(console, state);
+                draw_month(console, date.year, date.month, correlation);
                 continue;
             }
             // The screen still shows the limit month; the message stands until the next month.

@@ -2,7 +2,8 @@
 // twenty-day months beside the week rows, and the keys that step, open a day or leave.
 #pragma once
 
-#include "calendar/calendar_state.hpp"
+#include "calendar/day_place.hpp"
+#include "calendar/gregorian_date.hpp"
 #include "console/console.hpp"
 #include "reports/month_description.hpp"
 
@@ -11,8 +12,7 @@ namespace quelvandor {
 // Where the month view hands control on. Every way out leaves the foreground brown.
 enum class MonthViewExit {
     main_menu,
-    // The day prompt for the shown month at `month_day_prompt`, then its day analysis: `day`
-    // is 1 and `leap_year` and `day_of_year` (the month's start) are set.
+    // The day prompt for the shown month at `month_day_prompt`, then its day analysis.
     day_entry,
     end,
 };
@@ -31,11 +31,9 @@ void list_solar_months(Console& console, const MonthDescription& description);
 // The whole screen of a month under a correlation, as a new drawing.
 void draw_month(Console& console, int year, int month, const Correlation& correlation);
 
-// The whole screen of the month of state.year and state.month, as a new drawing; the state
-// is left describing the 1st.
-void show_month(Console& console, CalendarState& state);
-
-// Shows the month of the working date and handles its keys until one leads away.
-MonthViewExit month_view_loop(Console& console, CalendarState& state);
+// Shows the month of a supported date under a correlation and handles its keys until one
+// leads away; `date` is then the 1st of the month last shown.
+MonthViewExit month_view_loop(Console& console, GregorianDate& date,
+                              const Correlation& correlation);
 
 }  // namespace quelvandor

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_state.hpp"
+#include "calendar/day_place.hpp"
+#include "calendar/solar_year.hpp"
 #include "support/placed_row.hpp"
 #include "support/session.hpp"
 #include "support/stepping_keys.hpp"
@@ -29,6 +30,11 @@ void show_day(Session& s, int year, int month, int day, std::string_view keys = 
     open_day(s, year, month, day);
     s.keys.type(keys);
     s.run();
+}
+
+// The place of the working date under the rule in force.
+DayPlace working_place(const Session& s) {
+    return place_of_day(s.app.date.value(), s.app.rule.correlation());
 }
 
 std::vector<std::string> rows(const Session& s) {
@@ -145,10 +151,10 @@ TEST(DayStepping, AcrossMonthAndYearEnds) {
         show_day(s, c.year, c.month, c.day, std::string(1, c.key));
         EXPECT_EQ(s.row(1), "date:  " + c.shown)
             << c.year << '-' << c.month << '-' << c.day << ' ' << c.key;
-        const CalendarState& state = s.app.state;
-        EXPECT_EQ(state.solar_day, c.solar_day) << c.shown;
-        EXPECT_EQ(state.number, c.number) << c.shown;
-        EXPECT_EQ(state.sign, c.sign) << c.shown;
+        const DayPlace place = working_place(s);
+        EXPECT_EQ(place.solar_day, c.solar_day) << c.shown;
+        EXPECT_EQ(place.count.number.value(), c.number) << c.shown;
+        EXPECT_EQ(place.count.sign.value(), c.sign) << c.shown;
     }
 }
 
@@ -188,7 +194,8 @@ TEST(DayStepping, BeforeTheFirstDateTheReportStandsWithAMessage) {
     std::vector<std::string> after = rows(s);
     after[17] = "";
     EXPECT_EQ(after, rows(shown)) << "only row 18 changes";
-    EXPECT_EQ(s.app.state, shown.app.state) << "the date stays the one shown";
+    EXPECT_EQ(s.app.date, shown.app.date) << "the date stays the one shown";
+    EXPECT_EQ(s.app.rule, shown.app.rule);
 
     // The next step draws the whole screen anew, in brown.
     Session next;
@@ -204,7 +211,7 @@ TEST(DayStepping, AfterTheLastDateTheReportStandsWithAMessage) {
     EXPECT_EQ(s.text_at(18, 10), "This software is not valid for dates beyond December 2099");
     EXPECT_EQ(s.colour_at(18, 10), Colour::yellow);
     EXPECT_EQ(s.row(25), options_line);
-    EXPECT_EQ(s.app.state.day, 31);
+    EXPECT_EQ(s.app.date, (GregorianDate{2099, 12, 31}));
 
     Session back;
     show_day(back, 2099, 12, 31, "np");
@@ -251,9 +258,8 @@ TEST(DayKeys, RestartShowsTheStartPromptAloneAndKeepsTheDate) {
         s.keys.type_lines({"1", "1", "2", "1997", "3", "1"});
         s.keys.type(key);
         s.run();
-        EXPECT_EQ(s.app.state.year_start_offset, 32) << key;
-        EXPECT_EQ(s.app.state.year, 1997) << key;
-        EXPECT_EQ(s.app.state.month, 3) << key;
+        EXPECT_EQ(s.app.rule, Rule::standard()) << key;
+        EXPECT_EQ(s.app.date, (GregorianDate{1997, 3, 1})) << key;
         for (int r = 1; r <= 25; ++r) {
             if (r == 19) continue;
             EXPECT_EQ(s.row(r), "") << key << " row " << r;
@@ -271,10 +277,10 @@ TEST(DayKeys, AfterARestartTheStandardRuleHolds) {
     s.keys.type("r");
     s.keys.type_lines({"", "2", "1997", "3", "1"});
     s.run();
-    EXPECT_EQ(s.app.state.year_start_offset, standard_year_start_offset);
-    EXPECT_EQ(s.app.state.solar_day, 28);
-    EXPECT_EQ(s.app.state.number, 12);
-    EXPECT_EQ(s.app.state.sign, 10);
+    EXPECT_EQ(s.app.rule.year_start_offset(), standard_year_start_offset);
+    const DayPlace place = working_place(s);
+    EXPECT_EQ(place.solar_day, 28);
+    EXPECT_EQ(place.count, (DayOfCount{DayNumber{12}, DaySign{10}}));
     EXPECT_EQ(s.row(4), "day 8 in the month of Tlacaxipeualitzli");
 }
 

@@ -110,7 +110,7 @@ TEST(DaySweep, EveryReportAgreesWithThePlaceOfItsDate) {
         });
         s.run();
         EXPECT_EQ(checked, steps + 1) << "offset " << offset;
-        EXPECT_EQ(s.app.state.year, 1998) << "offset " << offset;
+        EXPECT_EQ(s.app.date->year, 1998) << "offset " << offset;
     }
 }
 

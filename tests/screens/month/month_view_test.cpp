@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "calendar/gregorian.hpp"
 #include "calendar/name_tables.hpp"
+#include "calendar/solar_year.hpp"
 #include "console/cell_view.hpp"
 #include "console/scripted_backend.hpp"
 #include "screens/month/month_view.hpp"
@@ -84,7 +86,7 @@ TEST(MonthView, February1997UnderTheStandardRule) {
     EXPECT_EQ(s.colour_at(20, 40), Colour::light_magenta);
     EXPECT_EQ(s.colour_at(13, 59), Colour::white);
     EXPECT_EQ(s.colour_at(25, 1), Colour::brown);
-    EXPECT_EQ(s.app.state.day, 1);
+    EXPECT_EQ(s.app.date->day, 1);
     EXPECT_FALSE(s.keys.cursor_shown());
 }
 
@@ -213,14 +215,14 @@ TEST(MonthView, NextAndPreviousStepAcrossYearEndsInEitherCase) {
         show_month(s, c.year, c.month, c.keys);
         EXPECT_EQ(s.row(1), c.title) << c.name;
         EXPECT_EQ(s.row(25), options_line) << c.name;
-        EXPECT_EQ(s.app.state.day, 1) << c.name;
+        EXPECT_EQ(s.app.date->day, 1) << c.name;
     }
     // A step draws the new month whole: December 1996 began on a Sunday, January 1997 on a
     // Wednesday, so the first Sunday cell is empty now.
     Session s;
     show_month(s, 1996, 12, "n");
-    EXPECT_EQ(s.app.state.year, 1997);
-    EXPECT_EQ(s.app.state.month, 1);
+    EXPECT_EQ(s.app.date->year, 1997);
+    EXPECT_EQ(s.app.date->month, 1);
     for (int r = 4; r <= 6; ++r) EXPECT_EQ(cell_text(s, r, 0), std::string(9, ' ')) << r;
     EXPECT_EQ(cell_text(s, 4, 3), "        1");
 }
@@ -321,8 +323,8 @@ TEST(MonthView, TheLimitsPinTheMonthAndWriteTheirMessage) {
         EXPECT_EQ(s.row(24), std::string(9, ' ') + c.message) << c.name;
         EXPECT_EQ(s.colour_at(24, 10), Colour::yellow) << c.name;
         EXPECT_EQ(s.screen().foreground(), Colour::brown) << c.name;
-        EXPECT_EQ(s.app.state.year, c.year) << c.name;
-        EXPECT_EQ(s.app.state.month, c.month) << c.name;
+        EXPECT_EQ(s.app.date->year, c.year) << c.name;
+        EXPECT_EQ(s.app.date->month, c.month) << c.name;
         EXPECT_EQ(s.row(25), options_line) << c.name;
     }
     // The grid is not drawn again; the next step draws February and the message is gone.
@@ -353,7 +355,7 @@ TEST(MonthView, DayKeyAsksTheDayOnRow24AndOpensItsAnalysis) {
         Session s;
         show_month(s, 1997, 2, "d29\r15\r");
         EXPECT_EQ(s.row(1), "date:  Feb  15  1997");
-        EXPECT_EQ(s.app.state.day, 15);
+        EXPECT_EQ(s.app.date->day, 15);
     }
     {
         // A limit message is taken off row 24, where the day is asked.
@@ -402,7 +404,7 @@ TEST(MonthView, TheDayAnalysisMonthKeyOpensTheMonthOfItsDate) {
     s.run();
     EXPECT_EQ(s.row(1), "June 1995");
     EXPECT_EQ(s.row(25), options_line);
-    EXPECT_EQ(s.app.state.day, 1);
+    EXPECT_EQ(s.app.date->day, 1);
     // And back: "d" with Enter opens the 1st.
     Session t;
     t.keys.type_lines({"", "2", "1995", "6", "20"});
@@ -428,7 +430,7 @@ TEST(MonthView, MenuAndExitKeys) {
 }
 
 // Each key that leads away, from the loop itself: where it leads, the brown it leaves, and for
-// the day key the state the day prompt starts from.
+// the day key the date the day prompt starts from.
 TEST(MonthView, EachWayOutLeavesBrown) {
     struct Case {
         std::string keys;
@@ -440,18 +442,16 @@ TEST(MonthView, EachWayOutLeavesBrown) {
         ScriptedBackend keys;
         keys.type(c.keys);
         Console console{keys};
-        CalendarState state;
-        state.year_start_offset = standard_year_start_offset;
-        state.year = 1940;
-        state.month = 3;
-        EXPECT_EQ(month_view_loop(console, state), c.exit) << c.keys;
+        GregorianDate date{1940, 3, 15};
+        EXPECT_EQ(month_view_loop(console, date, FixedNewYear{standard_year_start_offset}), c.exit)
+            << c.keys;
         EXPECT_EQ(console.screen().foreground(), Colour::brown) << c.keys;
         EXPECT_EQ(keys.keys_left(), 0u) << c.keys;
         if (c.exit != MonthViewExit::day_entry) continue;
-        EXPECT_EQ(state.month, c.keys == "d" ? 3 : 2) << c.keys;
-        EXPECT_EQ(state.day, 1) << c.keys;
-        EXPECT_EQ(state.leap_year, 1) << c.keys;
-        EXPECT_EQ(state.day_of_year, state.month == 3 ? 60 : 31) << c.keys;
+        EXPECT_EQ(date.month, c.keys == "d" ? 3 : 2) << c.keys;
+        EXPECT_EQ(date.day, 1) << c.keys;
+        EXPECT_EQ(is_leap_year(date.year), 1) << c.keys;
+        EXPECT_EQ(month_start(date.month, 1), date.month == 3 ? 60 : 31) << c.keys;
     }
 }
 
@@ -461,7 +461,7 @@ TEST(MonthView, February1997UnderVaillantsRule) {
     Session s;
     s.keys.type_lines({"1", "2", "1", "1997", "2"});
     s.run();
-    ASSERT_EQ(s.app.state.year_start_offset, 42);
+    ASSERT_EQ(s.app.rule.year_start_offset(), 42);
     EXPECT_EQ(s.row(1), "Feb  1997");
     const std::vector<std::string> listed = {"Izcalli", "Izcalli", "Nemontemi", "Atlcoualco",
                                              "Atlcoualco"};
@@ -523,16 +523,14 @@ TEST(MonthView, October2026UnderCasosCorrelation) {
               std::string(33, ' ') + "\x15 moveable ceremony for Xochiquetzal");
 }
 
-// Drawn straight from a state under a rule the dialogue would reach through a custom date.
+// Drawn straight from a date under a rule the dialogue would reach through a custom date.
 TEST(MonthView, A1stThatIsTheUncountedDayUnderACustomRule) {
     ScriptedBackend keys;
     keys.type("x");
     Console console{keys};
-    CalendarState state;
-    state.year_start_offset = 60;  // new year's day on March 2
-    state.year = 1996;
-    state.month = 3;
-    EXPECT_EQ(month_view_loop(console, state), MonthViewExit::end);
+    GregorianDate date{1996, 3, 1};
+    // New year's day on March 2.
+    EXPECT_EQ(month_view_loop(console, date, FixedNewYear{60}), MonthViewExit::end);
     const ScreenModel& screen = console.screen();
     // March 1996 begins on a Friday; the 2nd is new year's day, 10 tecpatl.
     EXPECT_EQ(screen.row_text(5).substr(57, 8), "leap day");
@@ -553,17 +551,13 @@ TEST(MonthView, EveryMonthDrawnWritesOnlyItsOwnCells) {
         const int offset = sweep.offset;
         ScriptedBackend keys;
         Console console{keys};
-        CalendarState state;
-        state.year_start_offset = offset;
         for (int year = sweep.first_year; year <= sweep.last_year; ++year) {
             for (int month = 1; month <= 12; ++month) {
-                state.year = year;
-                state.month = month;
-                show_month(console, state);
+                draw_month(console, year, month, FixedNewYear{offset});
                 const std::string name = std::to_string(offset) + ": " + std::to_string(year) +
                                          "-" + std::to_string(month);
                 const ScreenModel& screen = console.screen();
-                const MonthDescription description = describe_month(year, month, offset);
+                const MonthDescription description = describe_month(year, month, FixedNewYear{offset});
                 const MonthLayout& layout = description.layout;
                 for (int place = 0; place < 42; ++place) {
                     const GridCell cell{place / 7 + 1, place % 7};
