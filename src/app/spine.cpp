@@ -16,7 +16,7 @@
 #include "screens/day/day_analysis.hpp"
 #include "screens/hours/hours_screen.hpp"
 #include "screens/month/month_view.hpp"
-#include "screens/shown_names.hpp"
+#include "reports/shown_names.hpp"
 #include "screens/weeks/week_browser.hpp"
 
 namespace quelvandor {

@@ -9,7 +9,7 @@
 #include "console/number_form.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
-#include "screens/shown_names.hpp"
+#include "reports/shown_names.hpp"
 
 namespace quelvandor {
 

@@ -8,7 +8,7 @@
 #include "calendar/name_tables.hpp"
 #include "screens/month/month_grid.hpp"
 #include "screens/range_messages.hpp"
-#include "screens/shown_names.hpp"
+#include "reports/shown_names.hpp"
 #include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 
