@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # `cmake --install` into a folder of its own: the program in bin, the manual pages gzipped in
 # share/man/man1 and share/man/es/man1, the Spanish catalogue in share/locale (which the
-# installed program finds), the printing module in lib/quelvandor/modules, the copyright and the changelog in
-# share/doc/quelvandor, and nothing else.
-# Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR
+# installed program finds), the printing module in LIBDIR/quelvandor/modules (lib, or Debian's
+# multiarch lib/TRIPLET), the copyright and the changelog in share/doc/quelvandor, and nothing
+# else.
+# Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR LIBDIR
 source "$(dirname "$0")/checks.sh"
-build=$1 page=$2 version=$3 source=$4
+build=$1 page=$2 version=$3 source=$4 libdir=$5
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 ||
@@ -46,7 +47,7 @@ head -n 1 "$source/packaging/changelog" | grep -q "^quelvandor ($version) " ||
 rm -f "$work/february.pdf"
 
 installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
-[ "$installed" = "./bin/quelvandor ./lib/quelvandor/modules/quelvandor-print.so ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz " ] ||
+[ "$installed" = "./bin/quelvandor ./$libdir/quelvandor/modules/quelvandor-print.so ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz " ] ||
     fail "installed files: $installed"
 
 finish "install"
