@@ -77,7 +77,8 @@ for package in "${packages[@]}" quelvandor-dbgsym quelvandor-print-dbgsym; do
     [ -f "$(deb "$package")" ] || fail "no $package package"
 done
 # xz, the archive's compression, rather than CPack's gzip.
-ar t "$(deb quelvandor)" | grep -qx 'data.tar.xz' || fail "quelvandor: $(ar t "$(deb quelvandor)" | tr '\n' ' ')"
+members=$(ar t "$(deb quelvandor)")
+grep -qx 'data.tar.xz' <<<"$members" || fail "quelvandor's members: $members"
 dpkg-deb -c "$(deb quelvandor)" >"$work/contents"
 for path in ./usr/bin/quelvandor ./usr/share/man/man1/quelvandor.1.gz \
     ./usr/share/man/es/man1/quelvandor.1.gz ./usr/share/locale/es/LC_MESSAGES/quelvandor.mo \
@@ -86,8 +87,9 @@ for path in ./usr/bin/quelvandor ./usr/share/man/man1/quelvandor.1.gz \
     grep -q " $path\$" "$work/contents" || fail "quelvandor lacks $path"
 done
 grep -q 'quelvandor-print\.so$' "$work/contents" && fail "quelvandor holds the printing module"
-dpkg-deb -c "$(deb quelvandor-print)" | grep -q " ./usr/lib/[^/]*/quelvandor/modules/quelvandor-print.so$" ||
-    fail "quelvandor-print lacks the module: $(dpkg-deb -c "$(deb quelvandor-print)")"
+print_contents=$(dpkg-deb -c "$(deb quelvandor-print)")
+grep -q " ./usr/lib/[^/]*/quelvandor/modules/quelvandor-print.so$" <<<"$print_contents" ||
+    fail "quelvandor-print lacks the module: $print_contents"
 grep -Eq 'libcairo|libpango|fonts-dejavu' <<<"$(field quelvandor Depends)" &&
     fail "quelvandor depends on the printing's libraries: $(field quelvandor Depends)"
 [ "$(field quelvandor Recommends)" = "quelvandor-print (= $version)" ] ||
@@ -113,12 +115,22 @@ grep -Eq -- ' -O2( |$)' "$work/producer" && fail "noopt: -O2 still given: $(cat 
 dpkg-deb -x "$(deb quelvandor)" "$work/one/root"
 readelf --debug-dump=info "$work/one/root/usr/bin/quelvandor" 2>/dev/null | grep -q . &&
     fail "the program of the default build is not stripped"
+# The hardening: the compiler's flags as the debug symbols record them (the preprocessor's
+# _FORTIFY_SOURCE as the build's log shows it, since they do not), and in the program full
+# RELRO, immediate binding and a position-independent executable; lintian above finds any
+# function left unfortified.
 dpkg-deb -x "$(deb quelvandor-dbgsym)" "$work/one/dbgsym"
-readelf --debug-dump=info "$(find "$work/one/dbgsym/usr/lib/debug" -name '*.debug' | head -1)" |
-    grep -m1 DW_AT_producer >"$work/producer"
-for flag in -O2 -g -fstack-protector-strong -fstack-clash-protection -D_FORTIFY_SOURCE=2; do
+program_debug=$(find "$work/one/dbgsym/usr/lib/debug" -name '*.debug' -size +100k | head -1)
+readelf --debug-dump=info "$program_debug" 2>/dev/null | grep -m1 DW_AT_producer >"$work/producer"
+for flag in -O2 -g -fstack-protector-strong -fstack-clash-protection; do
     grep -q -- " $flag" "$work/producer" || fail "the build lacks $flag: $(cat "$work/producer")"
 done
+program=$work/one/root/usr/bin/quelvandor
+grep -E -- '-c [^ ]*/src/app/main\.cpp$' "$work/one/build.log" | grep -q -- ' -D_FORTIFY_SOURCE=2 ' ||
+    fail "main.cpp was not compiled with -D_FORTIFY_SOURCE=2"
+readelf --program-headers "$program" | grep -q GNU_RELRO || fail "the program has no RELRO"
+readelf --dynamic "$program" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "the program binds lazily"
+readelf --file-header "$program" | grep -q 'DYN ' || fail "the program is not position-independent"
 
 # Installed beside what the machine had, tested there, and gone again without a trace.
 dpkg-query -W -f='${binary:Package} ${Version}\n' | sort >"$work/before"
