@@ -133,7 +133,10 @@ readelf --dynamic "$program" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "the progr
 readelf --file-header "$program" | grep -q 'DYN ' || fail "the program is not position-independent"
 
 # Installed beside what the machine had, tested there, and gone again without a trace.
-dpkg-query -W -f='${binary:Package} ${Version}\n' | sort >"$work/before"
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Status} ${binary:Package} ${Version}\n' | grep -v '^not-installed ' | sort
+}
+installed_packages >"$work/before"
 apt install "$(deb quelvandor)" "$(deb quelvandor-print)" ||
     fail "installing the packages: $(tail -5 "$work/apt.log")"
 [ "$(quelvandor --version 2>&1)" = "quelvandor $upstream" ] ||
@@ -152,10 +155,10 @@ sed -n '/^autopkgtest \[[0-9:]*\]: @@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/auto
 
 apt purge "${packages[@]}" || fail "purging the packages: $(tail -5 "$work/apt.log")"
 # The dependencies the packages brought in go with them.
-dpkg-query -W -f='${binary:Package} ${Version}\n' | sort >"$work/after"
-brought=$(comm -13 "$work/before" "$work/after" | cut -d' ' -f1)
+installed_packages >"$work/after"
+brought=$(comm -13 "$work/before" "$work/after" | cut -d' ' -f2)
 [ -z "$brought" ] || apt purge $brought || fail "purging $brought: $(tail -5 "$work/apt.log")"
-dpkg-query -W -f='${binary:Package} ${Version}\n' | sort >"$work/after"
+installed_packages >"$work/after"
 cmp -s "$work/before" "$work/after" ||
     fail "the packages installed differ from before: $(diff "$work/before" "$work/after")"
 while read -r path; do
