@@ -4,9 +4,10 @@
 # SOURCE_DATE_EPOCH unset and once set to the changelog's date, giving the same .deb bytes;
 # lintian's verdict on the .changes (no error, no warning); the packages' files and fields;
 # DEB_BUILD_OPTIONS (nocheck nostrip noopt) honoured by a third, binary-only build; both
-# packages installed, the autopkgtests run on them, and both purged, leaving no package and no
-# file behind. Installs what it lacks with apt-get, so it runs as root or with sudo (CI runs it
-# after the rest of the suite: some minutes).
+# packages installed (and the library's, where the build makes them), the autopkgtests run on
+# them, and all purged, leaving no package and no file behind. Installs what it lacks with
+# apt-get, so it runs as root or with sudo (CI runs it after the rest of the suite: some
+# minutes).
 # Usage: debian_packages.sh [SOURCE_DIR]
 source "$(dirname "$0")/checks.sh"
 set -o pipefail
@@ -19,7 +20,8 @@ changelog=$source_dir/debian/changelog
 version=$(dpkg-parsechangelog -l "$changelog" -SVersion)
 upstream=${version%-*}
 changelog_date=$(dpkg-parsechangelog -l "$changelog" -STimestamp)
-packages=(quelvandor quelvandor-print)
+# Every binary package of the source: quelvandor and quelvandor-print, and the library's.
+mapfile -t packages < <(sed -n 's/^Package: *//p' "$source_dir/debian/control")
 
 # A clone of HEAD in FOLDER/quelvandor-UPSTREAM, its upstream tarball made by `git archive`
 # without debian/ beside it, and dpkg-buildpackage run there with the rest of the arguments
@@ -137,7 +139,7 @@ installed_packages() {
     dpkg-query -W -f='${db:Status-Status} ${binary:Package} ${Version}\n' | grep -v '^not-installed ' | sort
 }
 installed_packages >"$work/before"
-apt install "$(deb quelvandor)" "$(deb quelvandor-print)" ||
+apt install $(for package in "${packages[@]}"; do deb "$package"; done) ||
     fail "installing the packages: $(tail -5 "$work/apt.log")"
 [ "$(quelvandor --version 2>&1)" = "quelvandor $upstream" ] ||
     fail "the installed program's --version: $(quelvandor --version 2>&1)"
