@@ -42,6 +42,7 @@ Entry loaded_entry() {
     static const Entry entry = []() -> Entry {
         const std::string folder = program_folder();
         std::string errors;
+        bool present = false;
         for (const std::string& path :
              {folder + QUELVANDOR_PRINT_MODULE_FROM_BIN + "/" + module_name,
               folder + module_name}) {
@@ -50,8 +51,15 @@ Entry loaded_entry() {
                     return reinterpret_cast<Entry>(symbol);
                 }
             }
+            present = present || access(path.c_str(), F_OK) == 0;
             const char* error = dlerror();
             if (errors.empty() && error != nullptr) errors = error;
+        }
+        // Packaged apart (Debian's quelvandor-print), the module may simply not be there.
+        if (!present) {
+            throw Failure::not_written(
+                // TRANSLATORS: quelvandor-print is the name of a package, left as it is.
+                _("the printing module is not installed: install the package quelvandor-print"));
         }
         // TRANSLATORS: %s the loader's reason, in English.
         throw Failure::not_written(format_message(_("cannot load the printing module: %s"), {errors}));

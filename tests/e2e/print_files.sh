@@ -9,6 +9,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Set only where a check sets it, not by the build around (dpkg-buildpackage exports one).
+unset SOURCE_DATE_EPOCH
 
 # Two runs, one file each: cairo numbers an SVG's ids across a process, so only separate runs
 # show that nothing else (a clock, an address) reaches the bytes.

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # `cmake --install` into a folder of its own: the program in bin, the manual pages gzipped in
 # share/man/man1 and share/man/es/man1, the Spanish catalogue in share/locale (which the
-# installed program finds), the printing module in lib/quelvandor/modules, the copyright and the changelog in
-# share/doc/quelvandor, the shells' completions in share/bash-completion, share/zsh and
-# share/fish, and nothing else beside the library's development files (the headers under
-# include/quelvandor, lib/libquelvandor.* and lib/cmake/Quelvandor, which the library's own
-# test checks).
-# Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR
+# installed program finds), the printing module in LIBDIR/quelvandor/modules (lib, or Debian's
+# multiarch lib/TRIPLET), the copyright and the changelog in share/doc/quelvandor, the shells'
+# completions in share/bash-completion, share/zsh and share/fish, and nothing else beside the
+# library's development files (the headers under include/quelvandor, LIBDIR/libquelvandor.* and
+# LIBDIR/cmake/Quelvandor, which the library's own test checks).
+# Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR LIBDIR
 source "$(dirname "$0")/checks.sh"
-build=$1 page=$2 version=$3 source=$4
+build=$1 page=$2 version=$3 source=$4 libdir=$5
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 ||
@@ -56,8 +56,8 @@ for shell_file in bash:bash-completion/completions/quelvandor zsh:zsh/site-funct
 done
 
 installed=$(cd "$prefix" && find . -type f ! -path './include/quelvandor/*' \
-    ! -path './lib/libquelvandor.*' ! -path './lib/cmake/Quelvandor/*' | sort | tr '\n' ' ')
-[ "$installed" = "./bin/quelvandor ./lib/quelvandor/modules/quelvandor-print.so ./share/bash-completion/completions/quelvandor ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/fish/vendor_completions.d/quelvandor.fish ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz ./share/zsh/site-functions/_quelvandor " ] ||
+    ! -path "./$libdir/libquelvandor.*" ! -path "./$libdir/cmake/Quelvandor/*" | sort | tr '\n' ' ')
+[ "$installed" = "./bin/quelvandor ./$libdir/quelvandor/modules/quelvandor-print.so ./share/bash-completion/completions/quelvandor ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/fish/vendor_completions.d/quelvandor.fish ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz ./share/zsh/site-functions/_quelvandor " ] ||
     fail "installed files: $installed"
 
 finish "install"

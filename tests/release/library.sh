@@ -8,18 +8,18 @@
 #        CXX_COMPILER CXX_FLAGS EXE_LINKER_FLAGS BUILD_TYPE
 source "$(dirname "$0")/checks.sh"
 build=$1 source=$2 version=$3 program=$4 generator=$5 make_program=$6
-compiler=$7 cxx_flags=$8 linker_flags=$9 build_type=${10}
+compiler=$7 cxx_flags=$8 linker_flags=$9 build_type=${10} libdir=${11:-lib}
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 ||
     fail "cmake --install failed: $(cat "$work/log")"
-shared=$prefix/lib/libquelvandor.so.$version
-for file in "$shared" lib/libquelvandor.so.0 lib/libquelvandor.so lib/libquelvandor.a \
+shared=$prefix/$libdir/libquelvandor.so.$version
+for file in "$shared" $libdir/libquelvandor.so.0 $libdir/libquelvandor.so $libdir/libquelvandor.a \
     include/quelvandor/calendar/day_place.hpp include/quelvandor/i18n/translate.hpp \
     include/quelvandor/time/sun_hours.hpp include/quelvandor/reports/day_search.hpp \
-    include/quelvandor/formats/day_json.hpp lib/cmake/Quelvandor/QuelvandorConfig.cmake \
-    lib/cmake/Quelvandor/QuelvandorConfigVersion.cmake \
-    lib/cmake/Quelvandor/QuelvandorTargets.cmake; do
+    include/quelvandor/formats/day_json.hpp $libdir/cmake/Quelvandor/QuelvandorConfig.cmake \
+    $libdir/cmake/Quelvandor/QuelvandorConfigVersion.cmake \
+    $libdir/cmake/Quelvandor/QuelvandorTargets.cmake; do
     [[ $file = /* ]] || file=$prefix/$file
     [ -e "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
@@ -54,7 +54,7 @@ if ! cmake -S "$source/tests/release/consumer" -B "$consumer" -G "$generator" \
     finish "library"
 fi
 found=$(sed -n 's/^Quelvandor_DIR:PATH=//p' "$consumer/CMakeCache.txt")
-[ "$found" = "$prefix/lib/cmake/Quelvandor" ] || fail "find_package found Quelvandor in $found"
+[ "$found" = "$prefix/$libdir/cmake/Quelvandor" ] || fail "find_package found Quelvandor in $found"
 if ! cmake --build "$consumer" >"$work/build" 2>&1; then
     fail "the consumer does not build: $(tail -30 "$work/build")"
     finish "library"
@@ -65,7 +65,7 @@ grep -rlF -e "$source/src" -e "$build" "$consumer" --include='*.ninja' --include
 [ -s "$work/leaks" ] && fail "the consumer's build reads the project's own folders: $(cat "$work/leaks")"
 
 ldd "$consumer/day_of_shared" >"$work/libraries" 2>&1
-grep -q "libquelvandor\.so\.0 => $prefix/lib/libquelvandor\.so\.0 " "$work/libraries" ||
+grep -q "libquelvandor\.so\.0 => $prefix/$libdir/libquelvandor\.so\.0 " "$work/libraries" ||
     fail "day_of_shared does not load the installed library: $(grep -i quelvandor "$work/libraries")"
 ldd "$consumer/day_of_static" | grep -q libquelvandor &&
     fail "day_of_static loads a libquelvandor"
