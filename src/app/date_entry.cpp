@@ -28,10 +28,12 @@ AnswerEffect effect_of(double answer) {
 // when the answer keeps it. Values beyond `largest` come back as `largest` + 1 so that they
 // stay refusable without overflowing an int.
 std::optional<int> ask_field(Console& console, std::string_view prompt, std::optional<int> offered,
-                             int largest, std::optional<PromptPlace> place = std::nullopt) {
+                             int largest, AskedRange asked,
+                             std::optional<PromptPlace> place = std::nullopt) {
     for (;;) {
-        const double answer = place ? console.read_number_in_place(*place, prompt, QuestionMark::yes)
-                                    : console.read_number(prompt, QuestionMark::yes);
+        const double answer =
+            place ? console.read_number_in_place(*place, prompt, QuestionMark::yes, asked)
+                  : console.read_number(prompt, QuestionMark::yes, asked);
         switch (effect_of(answer)) {
             case AnswerEffect::keep: return offered;
             case AnswerEffect::replace:
@@ -55,7 +57,8 @@ int enter_year(Console& console, int offered) {
     for (;;) {
         console.write_line();
         console.write_line();
-        year = *ask_field(console, cells_of(_("year")), year, last_supported_year);
+        year = *ask_field(console, cells_of(_("year")), year, last_supported_year,
+                          AskedRange{first_supported_year, last_supported_year});
         if (year < first_supported_year) {
             warn_too_early(console, true);
         } else if (year > last_supported_year) {
@@ -69,7 +72,7 @@ int enter_year(Console& console, int offered) {
 int enter_month_of_year(Console& console, int offered) {
     std::optional<int> month = offered;
     for (;;) {
-        month = ask_field(console, cells_of(_("month")), month, 12);
+        month = ask_field(console, cells_of(_("month")), month, 12, AskedRange{1, 12});
         if (month && 1 <= *month && *month <= 12) return *month;
         month.reset();
     }
@@ -80,7 +83,7 @@ int enter_day_of_month(Console& console, int year, int month, int offered,
     const int days = days_in_month(month, is_leap_year(year));
     std::optional<int> day = offered;
     for (;;) {
-        day = ask_field(console, cells_of(_("day")), day, 31, place);
+        day = ask_field(console, cells_of(_("day")), day, 31, AskedRange{1, days}, place);
         if (day && 1 <= *day && *day <= days) return *day;
         day.reset();
     }

@@ -102,7 +102,8 @@ Place show_main_menu(App& app) {
     console.write_line(cells_of(_("3. numbers, signs, and weeks")));
     console.write_line(cells_of(_("4. hours of the day and night")));
     console.write_line();
-    return menu_choice_place(console.read_number(cells_of(_("choice")), QuestionMark::yes));
+    return menu_choice_place(
+        console.read_number(cells_of(_("choice")), QuestionMark::yes, AskedRange{1, 4}));
 }
 
 namespace {

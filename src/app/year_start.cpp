@@ -29,7 +29,8 @@ Rule choose_year_start(Console& console, int working_year) {
         console.write_line(cells_of(_("                 2=Vaillant (Feb 12)")));
         console.write_line(cells_of(_("                 3=Custom")));
         console.write_line(cells_of(_("                 4=Caso")));
-        const double answer = console.read_number(cells_of(_("choice")), QuestionMark::yes);
+        const double answer =
+            console.read_number(cells_of(_("choice")), QuestionMark::yes, AskedRange{0, 4});
         switch (whole_answer(answer, 0, 4).value_or(-1)) {
             case 0: return Rule::standard();
             case 1: return Rule::named(RuleId::duran);
@@ -48,12 +49,17 @@ NewYearsDay enter_custom_new_year(Console& console, int working_year) {
     // Each answer stands for itself, so an empty line (0) is refused like any other month or
     // day that does not exist; so is a fraction.
     std::optional<int> month;
-    while (!month) month = whole_answer(console.read_number(cells_of(_("month")), QuestionMark::yes), 1, 12);
+    while (!month) {
+        month = whole_answer(
+            console.read_number(cells_of(_("month")), QuestionMark::yes, AskedRange{1, 12}), 1, 12);
+    }
     std::optional<int> day;
     while (!day) {
         // Counted in a common year: February 29 is refused.
-        day = whole_answer(console.read_number(cells_of(_("day")), QuestionMark::yes), 1,
-                           days_in_month(*month, 0));
+        const int last_day = days_in_month(*month, 0);
+        day = whole_answer(console.read_number(cells_of(_("day")), QuestionMark::yes,
+                                               AskedRange{1, last_day}),
+                           1, last_day);
     }
     console.write_text(cells_of(_("new year's day = ")));
     // The working year, which no new year's day has: 0 before any date was entered.

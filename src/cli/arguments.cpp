@@ -50,6 +50,12 @@ std::optional<std::array<int, N>> fields_of(std::string_view text,
     return fields;
 }
 
+// HH:MM, or H:MM with a one-digit hour as a clock is often written.
+std::optional<std::array<int, 2>> clock_fields(std::string_view text) {
+    if (const auto fields = fields_of<2>(text, {2, 2}, ':')) return fields;
+    return fields_of<2>(text, {1, 2}, ':');
+}
+
 std::string quoted(std::string_view text) { return quoted_printable(text, 40); }
 
 }  // namespace
@@ -124,7 +130,7 @@ Rule parse_rule(std::string_view text) {
 }
 
 int parse_clock_time(std::string_view text, std::string_view what, int first, int last) {
-    const auto fields = fields_of<2>(text, {2, 2}, ':');
+    const auto fields = clock_fields(text);
     const int minutes = fields ? (*fields)[0] * 60 + (*fields)[1] : -1;
     if (!fields || (*fields)[0] > 23 || (*fields)[1] > 59 || minutes < first || minutes > last) {
         // TRANSLATORS: %1$s the option, %2$s its value as typed, %3$s and %4$s the first and the

@@ -2,8 +2,10 @@
 #include "cli/name_lookup.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
+#include "calendar/name_spellings.hpp"
 #include "calendar/name_tables.hpp"
 #include "calendar/ascii_text.hpp"
 #include "calendar/failure.hpp"
@@ -37,15 +39,31 @@ bool is_digits(std::string_view text) {
     return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), is_ascii_digit);
 }
 
-// The row of `table` whose text (or whose second text) is the folded name, or 0.
+// One way of typing a row's name: its key, and the text a near miss is answered with (the
+// program's spelling for the Nahuatl names, the meaning itself in either language).
+struct Spelling {
+    int row;
+    std::string key;
+    std::string_view shown;
+};
+
+// The ways of typing the rows of one kind of name: the names of `tables` and each row's
+// `other_spellings`, which answer a near miss with the first table's name.
 template <typename Row>
-int row_named(std::string_view folded, const NameTable<Row>& table,
-              const NameTable<Row>* other = nullptr) {
-    for (int row = Row::first; row <= Row::last; ++row) {
-        if (folded_name(table[Row{row}]) == folded) return row;
-        if (other && folded_name((*other)[Row{row}]) == folded) return row;
+std::vector<Spelling> spellings_of(std::initializer_list<const NameTable<Row>*> tables,
+                                   const NameTable<Row>& other_spellings) {
+    std::vector<Spelling> spellings;
+    for (const NameTable<Row>* table : tables) {
+        for (int row = Row::first; row <= Row::last; ++row) {
+            spellings.push_back({row, name_key((*table)[Row{row}]), (*table)[Row{row}]});
+        }
     }
-    return 0;
+    for (int row = Row::first; row <= Row::last; ++row) {
+        for_each_spelling(other_spellings[Row{row}], [&](std::string_view spelling) {
+            spellings.push_back({row, name_key(spelling), (**tables.begin())[Row{row}]});
+        });
+    }
+    return spellings;
 }
 
 // The refusals of one kind of name as whole messages, which a language words by the kind (a
@@ -57,17 +75,22 @@ struct UnknownNameMessages {
 };
 
 // The refusal of a name: what is accepted, and the nearest name when there is one.
-template <typename Row>
 Failure unknown_name(std::string_view text, const UnknownNameMessages& messages,
-                 std::string_view accepted, const NameTable<Row>& table,
-                 const NameTable<Row>* other) {
-    std::vector<std::string_view> names;
-    for (int row = Row::first; row <= Row::last; ++row) {
-        names.push_back(table[Row{row}]);
-        if (other) names.push_back((*other)[Row{row}]);
+                     std::string_view accepted, const std::vector<Spelling>& spellings) {
+    const std::string key = name_key(text);
+    const Spelling* best = nullptr;
+    std::size_t best_distance = 0;
+    for (const Spelling& spelling : spellings) {
+        const std::size_t distance = edit_distance(key, spelling.key);
+        if (!best || distance < best_distance) {
+            best = &spelling;
+            best_distance = distance;
+        }
     }
-    if (const auto near = nearest_name(text, names)) {
-        return Failure::refusal(format_message(messages.unknown_nearly, {quoted(text), *near, accepted}));
+    // A slip is a letter or two, and no more than a third of the name.
+    if (best && best_distance <= 2 && 3 * best_distance <= best->key.size()) {
+        return Failure::refusal(
+            format_message(messages.unknown_nearly, {quoted(text), best->shown, accepted}));
     }
     return Failure::refusal(format_message(messages.unknown, {quoted(text), accepted}));
 }
@@ -75,26 +98,42 @@ Failure unknown_name(std::string_view text, const UnknownNameMessages& messages,
 template <typename Row>
 Row parse_named(std::string_view text, std::string_view what,
                 const UnknownNameMessages& messages, std::string_view accepted,
-                const NameTable<Row>& table, const NameTable<Row>* other = nullptr) {
+                const std::vector<Spelling>& spellings) {
     if (is_digits(text)) {
         return Row{parse_whole_number(text, what, Row::first, Row::last)};
     }
-    if (const int row = row_named(folded_name(text), table, other)) return Row{row};
-    throw unknown_name(text, messages, accepted, table, other);
+    const std::string key = name_key(text);
+    for (const Spelling& spelling : spellings) {
+        if (spelling.key == key) return Row{spelling.row};
+    }
+    throw unknown_name(text, messages, accepted, spellings);
+}
+
+const std::vector<Spelling>& number_spellings() {
+    static const std::vector<Spelling> spellings =
+        spellings_of({&NameTables::number_names}, NameSpellings::number_names);
+    return spellings;
+}
+
+// A sign by its name or its meaning, in English or in Spanish whatever the locale: what the
+// command line means must not depend on it.
+const std::vector<Spelling>& sign_spellings() {
+    static const std::vector<Spelling> spellings =
+        spellings_of({&NameTables::sign_names, &NameTables::sign_translations,
+                      &NameSpellings::sign_meanings_spanish},
+                     NameSpellings::sign_names);
+    return spellings;
+}
+
+const std::vector<Spelling>& solar_month_spellings() {
+    static const std::vector<Spelling> spellings =
+        spellings_of({&NameTables::solar_month_names}, NameSpellings::solar_month_names);
+    return spellings;
 }
 
 }  // namespace
 
-std::string folded_name(std::string_view text) {
-    std::string folded;
-    for (const char c : text) {
-        if (c == ' ' || c == '-' || c == '_') continue;
-        // ASCII letters only: the names are ASCII, and a locale's own folding would differ (in
-        // Turkish, I is the small dotless letter).
-        folded += ascii_lower(c);
-    }
-    return folded;
-}
+std::string folded_name(std::string_view text) { return folded_letters(text); }
 
 std::optional<std::string> nearest_name(std::string_view text,
                                         const std::vector<std::string_view>& candidates) {
@@ -131,34 +170,34 @@ int parse_whole_number(std::string_view text, std::string_view what, int first, 
 }
 
 DayNumber parse_day_number(std::string_view text) {
-    return parse_named(text, _("number"),
+    return parse_named<DayNumber>(text, _("number"),
                        // TRANSLATORS: %1$s the name as typed, in quotes; %2$s the nearest
                        // name; then what a number is.
                        {_("unknown number %1$s; %2$s"),
                         _("unknown number %1$s; did you mean '%2$s'? (%3$s)")},
                        _("a number is 1 to 13 or its name, ce to matlactlihuanyei"),
-                       NameTables::number_names);
+                       number_spellings());
 }
 
 DaySign parse_day_sign(std::string_view text) {
-    return parse_named(text, _("sign"),
+    return parse_named<DaySign>(text, _("sign"),
                        // TRANSLATORS: %1$s the name as typed, in quotes; %2$s the nearest
                        // name; then what a sign is.
                        {_("unknown sign %1$s; %2$s"),
                         _("unknown sign %1$s; did you mean '%2$s'? (%3$s)")},
                        _("a sign is 1 to 20, its name (cipactli to xochitl) or its meaning "
                          "(water-monster to flower)"),
-                       NameTables::sign_names, &NameTables::sign_translations);
+                       sign_spellings());
 }
 
 SolarMonth parse_solar_month(std::string_view text) {
-    return parse_named(text, C_("twenty-day month", "month"),
+    return parse_named<SolarMonth>(text, C_("twenty-day month", "month"),
                        // TRANSLATORS: a twenty-day month: %1$s the name as typed, in quotes;
                        // %2$s the nearest name; then what a twenty-day month is.
                        {_("unknown month %1$s; %2$s"),
                         _("unknown month %1$s; did you mean '%2$s'? (%3$s)")},
                        _("a month is 1 to 19 or its name, Atlcoualco to Izcalli, or Nemontemi (19)"),
-                       NameTables::solar_month_names);
+                       solar_month_spellings());
 }
 
 }  // namespace quelvandor

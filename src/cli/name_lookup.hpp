@@ -1,5 +1,6 @@
-// The calendar's values as a user types them: a number or a name, in any case, with a near
-// miss answered by the name that was probably meant.
+// The calendar's values as a user types them: a number or a name, in any case, with or without
+// accents, in any of the spellings taught, a sign also by its meaning in English or Spanish; a
+// near miss answered by the name that was probably meant.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,8 @@
 
 namespace quelvandor {
 
-// Lower case, without blanks, hyphens and underscores: "Uei Tocoztli" and "uei-tocoztli" agree.
+// Lower case, without accents, blanks, hyphens and underscores: "Uei Tocoztli" and
+// "uei-tocoztli" agree, and so do "Durán" and "duran".
 std::string folded_name(std::string_view text);
 
 // The candidate a mistyped name most probably meant: the nearest by edit distance, if it is
@@ -21,7 +23,7 @@ std::optional<std::string> nearest_name(std::string_view text,
 
 // Each takes its digits or its name, and refuses anything else with a Failure.
 DayNumber parse_day_number(std::string_view text);  // 1..13, ce .. matlactlihuanyei
-DaySign parse_day_sign(std::string_view text);      // 1..20, the Nahuatl name or its meaning
+DaySign parse_day_sign(std::string_view text);      // 1..20, the Nahuatl name or a meaning
 SolarMonth parse_solar_month(std::string_view text);  // 1..19, the month's name, Nemontemi
 
 // A whole number of [first, last] written in decimal digits; `what` names it in a refusal.

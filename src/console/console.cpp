@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "i18n/cp437.hpp"
 #include "console/line_editor.hpp"
@@ -13,7 +14,14 @@
 
 namespace quelvandor {
 
-std::string redo_from_start() { return cells_of(_("Redo from start")); }
+std::string redo_from_start(std::optional<AskedRange> asked) {
+    if (!asked) return cells_of(_("Redo from start"));
+    // TRANSLATORS: the refusal of a line that is not a number at a prompt that asks for a
+    // whole number from %1$s to %2$s; the English says only "Redo from start", but the line is
+    // asked again and nothing restarts, so a translation may say what to type, with the range.
+    return cells_of(format_message(C_("not a number, asked for one of a range", "Redo from start"),
+                                   {std::to_string(asked->low), std::to_string(asked->high)}));
+}
 
 namespace {
 
@@ -148,15 +156,16 @@ std::string Console::read_text(std::string_view prompt, QuestionMark question_ma
     return read_line(LineEnd::next_row, longest_entry_line);
 }
 
-double Console::read_number(std::string_view prompt, QuestionMark question_mark) {
+double Console::read_number(std::string_view prompt, QuestionMark question_mark,
+                            std::optional<AskedRange> asked) {
     for (;;) {
         if (const auto value = parse_number_line(read_text(prompt, question_mark))) return *value;
-        screen_.write_line(redo_from_start());
+        screen_.write_line(redo_from_start(asked));
     }
 }
 
 double Console::read_number_in_place(const PromptPlace& place, std::string_view prompt,
-                                     QuestionMark question_mark) {
+                                     QuestionMark question_mark, std::optional<AskedRange> asked) {
     bool redo_shown = false;
     for (;;) {
         clear_row(place.row);
@@ -171,7 +180,7 @@ double Console::read_number_in_place(const PromptPlace& place, std::string_view 
         if (value) return *value;
         clear_row(place.redo_row);
         screen_.locate(place.redo_row, 1);
-        screen_.write_text(redo_from_start());
+        screen_.write_text(redo_from_start(asked));
         redo_shown = true;
     }
 }

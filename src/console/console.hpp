@@ -2,6 +2,7 @@
 // entry with its "Redo from start" refusal, key polling and the date.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,16 @@ struct TodayFields {
 };
 TodayFields today_fields(std::string_view today_text);
 
-// The refusal of a line that is not a number, as cells.
-std::string redo_from_start();
+// The whole numbers a prompt asks for, which the refusal of a line that is not a number may
+// name.
+struct AskedRange {
+    int low;
+    int high;
+};
+
+// The refusal of a line that is not a number, as cells; a language may say what to type,
+// with the range when the prompt gives it.
+std::string redo_from_start(std::optional<AskedRange> asked = std::nullopt);
 // A prompt as it is written, with its question mark in the language's form where it has one.
 std::string prompt_text(std::string_view prompt, QuestionMark question_mark);
 
@@ -68,14 +77,16 @@ public:
     void draw_line(double x1, double y1, double x2, double y2) { screen_.draw_line(x1, y1, x2, y2); }
 
     // Asks until a line holds one number (an empty line is 0).
-    double read_number(std::string_view prompt, QuestionMark question_mark);
+    double read_number(std::string_view prompt, QuestionMark question_mark,
+                       std::optional<AskedRange> asked = std::nullopt);
     // The typed line as it stands.
     std::string read_text(std::string_view prompt, QuestionMark question_mark);
     // As read_number, but always at `place`: its row is cleared before each asking, the answer
     // has only the room left on that row, and Enter leaves the cursor after it. For a line
     // that is not a number, "Redo from start" stands on the place's redo row until one is.
     double read_number_in_place(const PromptPlace& place, std::string_view prompt,
-                                QuestionMark question_mark);
+                                QuestionMark question_mark,
+                                std::optional<AskedRange> asked = std::nullopt);
 
     // The next key, or empty text when none is waiting.
     Key poll_key();

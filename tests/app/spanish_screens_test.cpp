@@ -265,7 +265,9 @@ TEST(SpanishScreens, WeekBrowserKeepsItsColumnsAndFrames) {
     expect_same_frame(choose);
     EXPECT_EQ(cells(choose.spanish, 21, 2, 11), "¿número? 5 ");
     EXPECT_EQ(cells(choose.spanish, 23, 2, 12), "¿signo #?   ");
-    EXPECT_EQ(cells(choose.spanish, 24, 2, 17), "Vuelva a empezar ");
+    // A line that is not a number is answered with what to type, inside the prompts' area.
+    EXPECT_EQ(cells(choose.spanish, 24, 2, 30), "Escriba un número del 1 al 20 ");
+    EXPECT_EQ(cells(choose.english, 24, 2, 17), "Redo from start  ");
 }
 
 TEST(SpanishScreens, HoursEntryAndTableKeepTheirColumns) {
@@ -275,7 +277,7 @@ TEST(SpanishScreens, HoursEntryAndTableKeepTheirColumns) {
     EXPECT_EQ(utf8_row(entry.spanish, 7), "¿HORA DE LA SALIDA DEL SOL? 6");
     EXPECT_EQ(utf8_row(entry.spanish, 15), "¿HORA DE LA SALIDA DEL SOL DE MAÑANA?");
     EXPECT_EQ(utf8_row(entry.spanish, 21), "SALIDA DEL SOL DE MAÑANA -   6 : 40 AM");
-    EXPECT_EQ(utf8_row(entry.spanish, 23), "¿ES CORRECTO (Y/N)?");
+    EXPECT_EQ(utf8_row(entry.spanish, 23), "¿ES CORRECTO (S/N)?");
     const BothLanguages refused = both({{"", "4", "13"}, ""});
     expect_same_frame(refused);
     EXPECT_EQ(utf8_row(refused.spanish, 9), "EL VALOR DEBE SER DE 1 A 12");
@@ -300,6 +302,54 @@ TEST(SpanishScreens, HoursEntryAndTableKeepTheirColumns) {
     alone.console.set_mode(Layout::cells_8x14);
     draw_hour_table(alone.console, divide_hours(SunTimes{6, 40, 6, 48, 6, 40}));
     EXPECT_EQ(utf8_row(alone.screen(), 1).substr(14), "LAS HORAS DIURNAS Y NOCTURNAS Y SUS SEÑORES");
+}
+
+// The Spanish question shows S and takes it, in either case, as the English takes Y; Y and N
+// are still taken, and a letter of neither asks again.
+TEST(SpanishScreens, TheHoursQuestionTakesSForYes) {
+    const std::vector<std::string> six = {"", "4", "6", "40", "6", "48", "", ""};
+    const auto spanish_after = [&](std::vector<std::string> answers) {
+        Script script{six, ""};
+        for (std::string& answer : answers) script.lines.push_back(std::move(answer));
+        const SpanishMessages spanish;
+        return run_script(script);
+    };
+    const ScreenModel table = both({{"", "4", "6", "40", "6", "48", "", "", "Y"}, ""}).spanish;
+    for (const char* yes : {"S", "s", "Y", "y"}) {
+        const ScreenModel answered = spanish_after({yes});
+        for (int row = 1; row <= screen_rows; ++row) {
+            EXPECT_EQ(answered.row_text(row), table.row_text(row)) << yes << " row " << row;
+        }
+    }
+    // A refused answer asks again below it; S then takes the same table.
+    const ScreenModel asked_again = spanish_after({"x", "S"});
+    EXPECT_EQ(utf8_row(asked_again, 2), utf8_row(table, 2));
+    const ScreenModel unanswered = spanish_after({"x"});
+    EXPECT_EQ(utf8_row(unanswered, 22), "¿ES CORRECTO (S/N)? x");
+    EXPECT_EQ(utf8_row(unanswered, 24), "¿ES CORRECTO (S/N)?");
+    // N asks the six values again, below what stands.
+    const ScreenModel again = spanish_after({"n"});
+    int last = screen_rows;
+    while (last > 1 && again.row_text(last).empty()) --last;
+    EXPECT_EQ(utf8_row(again, last), "¿HORA DE LA SALIDA DEL SOL?");
+    EXPECT_EQ(utf8_row(again, last - 2), "¿ES CORRECTO (S/N)? n");
+    // In English, S is no answer.
+    Script english{six, ""};
+    english.lines.push_back("S");
+    const ScreenModel english_screen = run_script(english);
+    EXPECT_EQ(english_screen.row_text(22), "IS THIS CORRECT? (Y/N)? S");
+    EXPECT_EQ(english_screen.row_text(24), "IS THIS CORRECT? (Y/N)?");
+}
+
+// A line that is not a number is answered in Spanish with what to type, with the range where
+// the prompt asks for one; the English keeps its "Redo from start".
+TEST(SpanishScreens, ALineThatIsNotANumberSaysWhatToType) {
+    const BothLanguages hour = both({{"", "4", "seis"}, ""});
+    EXPECT_EQ(utf8_row(hour.spanish, 8), "Escriba un número del 1 al 12");
+    EXPECT_EQ(hour.english.row_text(8), "Redo from start");
+    const BothLanguages minutes = both({{"", "4", "6", "x"}, ""});
+    EXPECT_EQ(utf8_row(minutes.spanish, 9), "Escriba un número del 0 al 59");
+    EXPECT_EQ(minutes.english.row_text(9), "Redo from start");
 }
 
 }  // namespace

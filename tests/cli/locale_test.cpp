@@ -11,34 +11,13 @@
 #include "command_runner.hpp"
 #include "console/number_form.hpp"
 #include "console/terminal/terminal_backend.hpp"
+#include "user_locale.hpp"
 
 namespace quelvandor {
 namespace {
 
 using testing::run_cli;
-
-// LC_ALL set to `name` and taken up, for the life of the object; false when the machine lacks
-// the locale.
-class UserLocale {
-public:
-    explicit UserLocale(const char* name) {
-        ::setenv("LC_ALL", name, 1);
-        adopt_user_locale();
-        const char* ctype = std::setlocale(LC_CTYPE, nullptr);
-        available_ = ctype != nullptr && std::string(ctype) == name;
-    }
-    ~UserLocale() {
-        ::unsetenv("LC_ALL");
-        std::setlocale(LC_ALL, "C");
-    }
-    UserLocale(const UserLocale&) = delete;
-    UserLocale& operator=(const UserLocale&) = delete;
-
-    bool available() const { return available_; }
-
-private:
-    bool available_ = false;
-};
+using testing::UserLocale;
 
 std::vector<std::vector<std::string>> commands_with_numbers() {
     return {{"hours", "--at", "19.4326,-99.1332", "--tz", "America/Mexico_City", "--date",

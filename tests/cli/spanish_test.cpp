@@ -144,7 +144,7 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
         {{"day", "--rule", "vailant"}, "regla 'vailant' desconocida; ¿quiso decir 'vaillant'?"},
         {{"find", "--sign", "acatle"}, "signo 'acatle' desconocido; ¿quiso decir 'acatl'?"},
         {{"find", "--month", "20"}, "veintena '20' está fuera del intervalo: va de 1 a 19"},
-        {{"find", "--month", "Etzalcualiztli"}, "veintena 'Etzalcualiztli' desconocida; una "
+        {{"find", "--month", "Xocotlan"}, "veintena 'Xocotlan' desconocida; una "
                                                 "veintena es de 1 a 19 o su nombre"},
         {{"find", "--month", "Toxcat"}, "veintena 'Toxcat' desconocida; ¿quiso decir 'Toxcatl'?"},
         {{"find", "--number", "chicom"}, "número 'chicom' desconocido; ¿quiso decir 'chicome'?"},

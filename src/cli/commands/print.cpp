@@ -49,9 +49,10 @@ PrintFormat format_of(const std::string& output) {
 
 Paper paper_of(const TypedText& typed) {
     if (!typed) return Paper::a4;
-    const std::string paper = lower_case(without_blanks_around(*typed));
+    // Letter paper by its Spanish name too, whatever the locale.
+    const std::string paper = folded_name(*typed);
     if (paper == "a4") return Paper::a4;
-    if (paper == "letter") return Paper::letter;
+    if (paper == "letter" || paper == "carta") return Paper::letter;
     throw Failure::refusal(format_message(_("unknown paper %s: it is a4 or letter"),
                                     {quoted_printable(*typed, 40)}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/ascii_text.hpp"
 #include "i18n/cp437.hpp"
 #include "i18n/translate.hpp"
 #include "screens/hours/clock_time.hpp"
@@ -34,7 +35,9 @@ double ask(Console& console, const Entry& entry, BlankLine blank_line,
            std::optional<double> instead_of_zero = std::nullopt) {
     for (;;) {
         if (blank_line == BlankLine::before_each_ask) console.write_line();
-        double value = console.read_number(entry.prompt, QuestionMark::yes);
+        double value = console.read_number(
+            entry.prompt, QuestionMark::yes,
+            AskedRange{static_cast<int>(entry.low), static_cast<int>(entry.high)});
         if (value == 0 && instead_of_zero) value = *instead_of_zero;
         if (value >= entry.low && value <= entry.high) return value;
         console.write_line();
@@ -67,12 +70,25 @@ void write_confirmation_line(Console& console, std::string_view label, double ho
     console.write_line();
 }
 
+// The answer is the letter alone, in either case.
+bool answers_with(std::string_view answer, std::string_view letter) {
+    return answer.size() == 1 && letter.size() == 1 &&
+           ascii_lower(answer.front()) == ascii_lower(letter.front());
+}
+
+// Y and N are taken in every language, beside the letters the question shows in it.
 bool confirmed(Console& console) {
+    // TRANSLATORS: the letter that answers yes to "IS THIS CORRECT? (Y/N)", as that question
+    // shows it; Y is taken too. One ASCII letter.
+    const std::string_view yes = C_("answer", "Y");
+    // TRANSLATORS: the letter that answers no to "IS THIS CORRECT? (Y/N)", as that question
+    // shows it; N is taken too. One ASCII letter.
+    const std::string_view no = C_("answer", "N");
     for (;;) {
         console.write_line();
         const std::string answer = console.read_text(cells_of(_("IS THIS CORRECT? (Y/N)")), QuestionMark::yes);
-        if (answer == "Y" || answer == "y") return true;
-        if (answer == "N" || answer == "n") return false;
+        if (answers_with(answer, "Y") || answers_with(answer, yes)) return true;
+        if (answers_with(answer, "N") || answers_with(answer, no)) return false;
     }
 }
 

@@ -120,7 +120,8 @@ TypedWhole ask_in_range(Console& console, int row, std::string_view prompt, int 
         redraw_for_choice(console, shown, number_line);
         if (!value) {
             console.locate(row + 1, 2);
-            console.write_text(redo_from_start());
+            // 0, which an empty line gives, is not offered: it stands for 1.
+            console.write_text(redo_from_start(AskedRange{std::max(low, 1), high}));
         }
     }
 }
