@@ -175,9 +175,9 @@ std::string zsh_script() {
                   " \\\n";
         int position = 0;
         for (const OptionShape& option : command->options) {
-            std::string spec;
+            std::string described;
             if (option.positional()) {
-                spec = std::to_string(++position) + ":" + std::string(option.form) + ":" +
+                described = std::to_string(++position) + ":" + std::string(option.form) + ":" +
                        zsh_action(option.kind);
             } else {
                 const std::string forms = form_words(option.form);
@@ -185,21 +185,21 @@ std::string zsh_script() {
                 const std::string names =
                     two ? "(" + forms + ")" + "{" + std::string(option.form) + "}"
                         : std::string(option.form);
-                spec = names + "[" + zsh_description(option.help) + "]";
+                described = names + "[" + zsh_description(option.help) + "]";
                 if (option.takes_value()) {
-                    spec += ":" + std::string(option.form.substr(option.form.rfind('-') + 1)) +
+                    described += ":" + std::string(option.form.substr(option.form.rfind('-') + 1)) +
                             ":" + zsh_action(option.kind);
                 }
             }
             // The braces of two names are zsh's to expand, outside the quotes.
-            const std::size_t close = spec.find('}');
-            if (spec.starts_with('(') && close != std::string::npos) {
-                const std::size_t open = spec.find('{');
-                script += "                " + single_quoted(spec.substr(0, open)) +
-                          spec.substr(open, close - open + 1) +
-                          single_quoted(spec.substr(close + 1)) + " \\\n";
+            const std::size_t close = described.find('}');
+            if (described.starts_with('(') && close != std::string::npos) {
+                const std::size_t open = described.find('{');
+                script += "                " + single_quoted(described.substr(0, open)) +
+                          described.substr(open, close - open + 1) +
+                          single_quoted(described.substr(close + 1)) + " \\\n";
             } else {
-                script += "                " + single_quoted(spec) + " \\\n";
+                script += "                " + single_quoted(described) + " \\\n";
             }
         }
         script.erase(script.size() - 3);
