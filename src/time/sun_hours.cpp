@@ -20,12 +20,28 @@ SunEvents local_day_events(Coordinates place, GregorianDate date, const LocalZon
     return sun_events(date, place, static_cast<double>(offset.count()));
 }
 
-// The event's instant, rounded here, once, to the nearest minute (a half up), since rounding
-// it to a second first could carry 29.6 seconds up.
-std::chrono::sys_seconds event_instant(GregorianDate date, const HorizonEvent& event) {
-    const auto minutes =
-        std::chrono::minutes{static_cast<long long>(std::floor(event.utc_minutes + 0.5))};
-    return to_sys_days(date) + minutes;
+// The instants of the events of `dates`, each on the minute of the local clock nearest it (a
+// half up): rounded in local time, since an offset may have seconds (local mean time, Riyadh
+// to 1947), and here, once, since rounding to a second first could carry 29.6 seconds up.
+std::array<std::chrono::sys_seconds, 3> event_instants(
+    const std::array<GregorianDate, 3>& dates,
+    const std::array<const HorizonEvent*, 3>& events, const LocalZone& zone) {
+    using namespace std::chrono;
+    std::array<sys_seconds, 3> near;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        near[i] = to_sys_days(dates[i]) +
+                  seconds{static_cast<long long>(std::floor(events[i]->utc_minutes * 60))};
+    }
+    const auto local = zone.local_times(near);
+    std::array<sys_seconds, 3> instants;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        const seconds offset = local[i].time_since_epoch() - near[i].time_since_epoch();
+        const double local_minutes =
+            events[i]->utc_minutes + static_cast<double>(offset.count()) / 60;
+        const minutes rounded{static_cast<long long>(std::floor(local_minutes + 0.5))};
+        instants[i] = to_sys_days(dates[i]) + rounded - offset;
+    }
+    return instants;
 }
 
 // The two refusals of an event that does not happen, under a polar day and a polar night: each
@@ -85,10 +101,9 @@ std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate lo
                   next_date, place)}) {
         if (refusal) return *refusal;
     }
-    const SunInstants at{event_instant(local_date, today.sunrise),
-                         event_instant(local_date, today.sunset),
-                         event_instant(next_date, tomorrow.sunrise)};
-    const std::array instants{at.sunrise, at.sunset, at.next_sunrise};
+    const auto instants = event_instants({local_date, local_date, next_date},
+                                         {&today.sunrise, &today.sunset, &tomorrow.sunrise}, zone);
+    const SunInstants at{instants[0], instants[1], instants[2]};
     const auto local = zone.local_times(instants);
     const LocalMinute sunrise = minute_of(local[0]);
     const LocalMinute sunset = minute_of(local[1]);

@@ -11,7 +11,7 @@
 
 namespace quelvandor {
 
-// The three times as instants, each rounded to the minute.
+// The three times as instants, each on a whole minute of the local clock.
 struct SunInstants {
     std::chrono::sys_seconds sunrise;
     std::chrono::sys_seconds sunset;
