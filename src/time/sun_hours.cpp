@@ -44,6 +44,42 @@ std::array<std::chrono::sys_seconds, 3> event_instants(
     return instants;
 }
 
+// The local dates next to `date` in a zone, and whether its clocks showed it: Pacific/Apia
+// went from 2011-12-29 to 2011-12-31 as it crossed the date line.
+struct DatesAround {
+    bool shown;
+    GregorianDate before;
+    GregorianDate after;
+};
+
+DatesAround dates_around(GregorianDate date, const LocalZone& zone) {
+    using namespace std::chrono;
+    // Every hour from a day and a half before the date's noon to a day and a half after: the
+    // dates on either side, whatever the offsets (within 14 hours of UTC) and the change.
+    const sys_seconds noon_instant = to_sys_days(date) + 12h - zone.utc_offset_at_noon(date);
+    constexpr int hours_either_side = 36;
+    std::array<sys_seconds, 2 * hours_either_side + 1> instants;
+    for (std::size_t i = 0; i < instants.size(); ++i) {
+        instants[i] = noon_instant + hours{static_cast<int>(i) - hours_either_side};
+    }
+    DatesAround around{false, previous_day(date), next_day(date)};
+    bool before_found = false;
+    bool after_found = false;
+    for (const auto local : zone.local_times(instants)) {
+        const GregorianDate shown = minute_of(local).date;
+        if (shown == date) {
+            around.shown = true;
+        } else if (shown < date && (!before_found || around.before < shown)) {
+            around.before = shown;
+            before_found = true;
+        } else if (date < shown && (!after_found || shown < around.after)) {
+            around.after = shown;
+            after_found = true;
+        }
+    }
+    return around;
+}
+
 // The two refusals of an event that does not happen, under a polar day and a polar night: each
 // names the place (%1$s) and the date (%2$s).
 struct MissingEvent {
@@ -81,7 +117,19 @@ std::optional<NoSunHours> outside(const LocalMinute& time, const char* refusal,
 
 std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate local_date,
                                              const LocalZone& zone) {
-    const GregorianDate next_date = next_day(local_date);
+    const DatesAround around = dates_around(local_date, zone);
+    if (!around.shown) {
+        return NoSunHours{
+            NoSunHoursReason::no_such_date,
+            format_message(
+                // TRANSLATORS: %1$s the date asked for, %2$s the time zone, %3$s and %4$s the
+                // dates its clocks went from and to.
+                _("the date %1$s did not exist in %2$s: its clocks went from %3$s to %4$s"),
+                {iso_date(local_date), zone.name(), iso_date(around.before),
+                 iso_date(around.after)})};
+    }
+    // The date the clocks show next, which in a zone that crossed the date line skips one.
+    const GregorianDate next_date = around.after;
     const SunEvents today = local_day_events(place, local_date, zone);
     const SunEvents tomorrow = local_day_events(place, next_date, zone);
     for (const auto& refusal :

@@ -205,6 +205,31 @@ TEST(HoursAt, ATableThatCannotBeDrawnIsNamedWhole) {
         << in_spanish.err;
 }
 
+// Apia's clocks skipped 2011-12-30: it is no sunrise that is missing but the date, in Spanish
+// too; the night before it, eleven hours, has its table.
+TEST(HoursAt, ADateTheClocksSkippedIsSaidToHaveNotExisted) {
+    const std::vector<std::string> arguments = {"hours", "--at", "-13.83,-171.76", "--tz",
+                                                "Pacific/Apia", "--date", "2011-12-30"};
+    const CommandOutcome english = run_cli(arguments);
+    EXPECT_EQ(status_of(english), 1);
+    EXPECT_EQ(english.out, "");
+    EXPECT_EQ(english.err,
+              "quelvandor: the date 2011-12-30 did not exist in Pacific/Apia: its clocks went "
+              "from 2011-12-29 to 2011-12-31\n");
+    const CommandOutcome night = run_cli({"hours", "--at", "-13.83,-171.76", "--tz",
+                                          "Pacific/Apia", "--date", "2011-12-29"});
+    EXPECT_EQ(status_of(night), 0) << night.err;
+    EXPECT_TRUE(night.out.starts_with("13.83 S, 171.76 W on 2011-12-29 (Pacific/Apia): sunrise "
+                                      "07:01, sunset 19:57, next sunrise 07:02\n"))
+        << night.out;
+    const testing::SpanishMessages spanish;
+    const CommandOutcome in_spanish = run_cli(arguments);
+    EXPECT_EQ(status_of(in_spanish), 1);
+    EXPECT_EQ(in_spanish.err,
+              "quelvandor: la fecha 2011-12-30 no existió en Pacific/Apia: sus relojes pasaron "
+              "del 2011-12-29 al 2011-12-31\n");
+}
+
 TEST(HoursAt, TodayOutsideTheSupportedDatesIsRefused) {
     for (const GregorianDate today : {GregorianDate{1939, 12, 31}, GregorianDate{2100, 1, 1}}) {
         const CommandOutcome outcome =

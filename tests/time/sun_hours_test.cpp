@@ -74,6 +74,25 @@ TEST(SunHours, AnOffsetWithSecondsIsRoundedInLocalTime) {
     }
 }
 
+// Pacific/Apia went from 2011-12-29 (UTC-10) to 2011-12-31 (UTC+14): the night of the 29th
+// ends at the sunrise of the 31st, eleven hours later, and the 30th has no table.
+TEST(SunHours, ADateTheClocksSkippedIsRefusedAndTheNightBeforeItDivided) {
+    using namespace std::chrono;
+    const Coordinates apia{-13.83, -171.76};
+    const SunHours before = hours_of(apia, {2011, 12, 29}, "Pacific/Apia");
+    const SunHours after = hours_of(apia, {2011, 12, 31}, "Pacific/Apia");
+    EXPECT_EQ(before.next_sunrise, after.sunrise);
+    EXPECT_EQ(before.at.next_sunrise, after.at.sunrise);
+    const auto night = before.at.next_sunrise - before.at.sunset;
+    EXPECT_GT(night, 10h);
+    EXPECT_LT(night, 12h);
+    const NoSunHours skipped = refusal_of(apia, {2011, 12, 30}, "Pacific/Apia");
+    EXPECT_EQ(skipped.reason, NoSunHoursReason::no_such_date);
+    EXPECT_EQ(skipped.message,
+              "the date 2011-12-30 did not exist in Pacific/Apia: its clocks went from "
+              "2011-12-29 to 2011-12-31");
+}
+
 // Published: 05:59:08 / 19:17:27 (UTC-6) and, in summer time, 06:59:08 / 20:17:26 (UTC-5).
 TEST(SunHours, MexicoCityInAndOutOfSummerTime) {
     struct Case {
