@@ -18,6 +18,7 @@
 #include "cli/command_line.hpp"
 #include "command_runner.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/spanish_messages.hpp"
 
 namespace quelvandor {
 namespace {
@@ -321,6 +322,22 @@ TEST(PrintCommand, AFileSizeLimitFailsWithNothingLeft) {
     EXPECT_EQ(status_of(outcome), 1);
     EXPECT_EQ(outcome.err, "quelvandor: cannot write '" + file + "': File too large\n");
     EXPECT_TRUE(folder.names().empty());
+}
+
+// The Nemontemi's row of the title page in Spanish: no patron, and not the catalogue's header
+// that looking up its empty text would give.
+TEST(PrintCommand, TheSpanishTitlePageGivesTheNemontemiNoPatron) {
+    ScratchFolder folder;
+    const std::string file = folder.file("year.pdf");
+    const testing::SpanishMessages spanish;
+    const CommandOutcome outcome = run_command_line({"print", "2024", "-o", file}, context_of());
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
+    bool listed = false;
+    for (const std::string& line : testing::page_lines(file, 1)) {
+        EXPECT_EQ(line.find("Project-Id"), std::string::npos) << line;
+        if (line.rfind("19 Nemontemi ", 0) == 0) listed = true;
+    }
+    EXPECT_TRUE(listed);
 }
 
 }  // namespace
