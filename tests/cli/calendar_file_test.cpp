@@ -276,7 +276,8 @@ TEST(CalendarFile, TextOfSeveralByteCharactersIsFoldedBetweenCharactersAndEscape
 
 // The calendar's name is a TEXT value like any other: its comma escaped, read back whole.
 TEST(CalendarFile, TheCalendarsNameIsEscapedAndReadsBack) {
-    const CommandOutcome outcome = run_ics({"--from", "2024-02-01", "--to", "2024-02-01", "--rule", "duran"}, 0);
+    const CommandOutcome outcome =
+        run_ics({"--from", "2024-02-01", "--to", "2024-02-01", "--rule", "duran"}, 0);
     ASSERT_EQ(status_of(outcome), 0) << outcome.err;
     EXPECT_NE(outcome.out.find("\r\nX-WR-CALNAME:Aztec count (duran\\, new year 03-01)\r\n"),
               std::string::npos)
