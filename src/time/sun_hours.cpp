@@ -57,6 +57,14 @@ DatesAround dates_around(GregorianDate date, const LocalZone& zone) {
     // Every hour from a day and a half before the date's noon to a day and a half after: the
     // dates on either side, whatever the offsets (within 14 hours of UTC) and the change.
     const sys_seconds noon_instant = to_sys_days(date) + 12h - zone.utc_offset_at_noon(date);
+    // Most days: the date at its noon, and a day on, the next date the clocks show (the date
+    // before is named only when the clocks skipped this one).
+    const std::array<sys_seconds, 2> noons{noon_instant, noon_instant + 24h};
+    const auto noons_local = zone.local_times(noons);
+    if (const GregorianDate next = minute_of(noons_local[1]).date;
+        minute_of(noons_local[0]).date == date && date < next) {
+        return {true, previous_day(date), next};
+    }
     constexpr int hours_either_side = 36;
     std::array<sys_seconds, 2 * hours_either_side + 1> instants;
     for (std::size_t i = 0; i < instants.size(); ++i) {
