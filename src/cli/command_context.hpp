@@ -16,9 +16,9 @@
 
 namespace quelvandor {
 
-// The local date, what the output can show, the version, and for the calendar file the time
-// of the run and SOURCE_DATE_EPOCH (empty when unset), which stands for it in a reproducible
-// file.
+// The local date, what the output can show, the version, the time of the run (the date of a
+// zone named on the command line is read at it) and for the calendar file SOURCE_DATE_EPOCH
+// (empty when unset), which stands for the time of the run in a reproducible file.
 // The zone TZ names (else the system's), read once for the run, or the refusal of what TZ
 // holds; nothing when it is left to be read from this process's TZ where it is needed.
 using ZoneOfRun = std::variant<std::monostate, LocalZone, Failure>;

@@ -162,8 +162,7 @@ std::string calendar_head_lines(const CalendarFileHead& head) {
     properties.append(lines, "PRODID",
                       escaped_text("-//The Quelvandor//quelvandor " + head.version + "//EN"));
     lines += "CALSCALE:GREGORIAN\r\n";
-    // As libical wrote it, the name unescaped: the files stay as they were.
-    properties.append(lines, "X-WR-CALNAME", head.name);
+    properties.append(lines, "X-WR-CALNAME", escaped_text(head.name));
     return lines;
 }
 

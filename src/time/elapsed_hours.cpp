@@ -14,7 +14,8 @@ static_assert(std::tuple_size_v<decltype(HourTable::day_hours)> == day_hours);
 static_assert(std::tuple_size_v<decltype(HourTable::night_hours)> == night_hours);
 
 // Start of hour k (1..parts) of the span from `first` to `last`, to the second below: the
-// instants are whole minutes, so a start on a whole minute is exact and shows that minute.
+// instants are whole minutes of the local clock, so a start on a whole minute is exact and
+// shows that minute.
 constexpr sys_seconds hour_start(sys_seconds first, sys_seconds last, int parts, int k) {
     return first + (last - first) * (k - 1) / parts;
 }

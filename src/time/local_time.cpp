@@ -229,10 +229,13 @@ LocalMinute LocalZone::local_minute(std::chrono::sys_seconds instant) const {
     return minute_of(local_times({&minute, 1}).front());
 }
 
+GregorianDate LocalZone::date_at(std::chrono::sys_seconds instant) const {
+    return minute_of(local_times({&instant, 1}).front()).date;
+}
+
 GregorianDate LocalZone::today() const {
     using namespace std::chrono;
-    const sys_seconds now = floor<seconds>(system_clock::now());
-    return minute_of(local_times({&now, 1}).front()).date;
+    return date_at(floor<seconds>(system_clock::now()));
 }
 
 std::chrono::minutes LocalZone::utc_offset_at_noon(GregorianDate local_date) const {

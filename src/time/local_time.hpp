@@ -54,6 +54,9 @@ public:
     // The local date and minute of a UTC instant, rounded to the nearest minute.
     LocalMinute local_minute(std::chrono::sys_seconds instant) const;
 
+    // The local date at an instant: the date a place in this zone calls it.
+    GregorianDate date_at(std::chrono::sys_seconds instant) const;
+
     // The local date at this moment: the date a place in this zone calls today.
     GregorianDate today() const;
 

@@ -20,12 +20,72 @@ SunEvents local_day_events(Coordinates place, GregorianDate date, const LocalZon
     return sun_events(date, place, static_cast<double>(offset.count()));
 }
 
-// The event's instant, rounded here, once, to the nearest minute (a half up), since rounding
-// it to a second first could carry 29.6 seconds up.
-std::chrono::sys_seconds event_instant(GregorianDate date, const HorizonEvent& event) {
-    const auto minutes =
-        std::chrono::minutes{static_cast<long long>(std::floor(event.utc_minutes + 0.5))};
-    return to_sys_days(date) + minutes;
+// The instants of the events of `dates`, each on the minute of the local clock nearest it (a
+// half up): rounded in local time, since an offset may have seconds (local mean time, Riyadh
+// to 1947), and here, once, since rounding to a second first could carry 29.6 seconds up.
+std::array<std::chrono::sys_seconds, 3> event_instants(
+    const std::array<GregorianDate, 3>& dates,
+    const std::array<const HorizonEvent*, 3>& events, const LocalZone& zone) {
+    using namespace std::chrono;
+    std::array<sys_seconds, 3> near;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        near[i] = to_sys_days(dates[i]) +
+                  seconds{static_cast<long long>(std::floor(events[i]->utc_minutes * 60))};
+    }
+    const auto local = zone.local_times(near);
+    std::array<sys_seconds, 3> instants;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        const seconds offset = local[i].time_since_epoch() - near[i].time_since_epoch();
+        const double local_minutes =
+            events[i]->utc_minutes + static_cast<double>(offset.count()) / 60;
+        const minutes rounded{static_cast<long long>(std::floor(local_minutes + 0.5))};
+        instants[i] = to_sys_days(dates[i]) + rounded - offset;
+    }
+    return instants;
+}
+
+// The local dates next to `date` in a zone, and whether its clocks showed it: Pacific/Apia
+// went from 2011-12-29 to 2011-12-31 as it crossed the date line.
+struct DatesAround {
+    bool shown;
+    GregorianDate before;
+    GregorianDate after;
+};
+
+DatesAround dates_around(GregorianDate date, const LocalZone& zone) {
+    using namespace std::chrono;
+    // Every hour from a day and a half before the date's noon to a day and a half after: the
+    // dates on either side, whatever the offsets (within 14 hours of UTC) and the change.
+    const sys_seconds noon_instant = to_sys_days(date) + 12h - zone.utc_offset_at_noon(date);
+    // Most days: the date at its noon, and a day on, the next date the clocks show (the date
+    // before is named only when the clocks skipped this one).
+    const std::array<sys_seconds, 2> noons{noon_instant, noon_instant + 24h};
+    const auto noons_local = zone.local_times(noons);
+    if (const GregorianDate next = minute_of(noons_local[1]).date;
+        minute_of(noons_local[0]).date == date && date < next) {
+        return {true, previous_day(date), next};
+    }
+    constexpr int hours_either_side = 36;
+    std::array<sys_seconds, 2 * hours_either_side + 1> instants;
+    for (std::size_t i = 0; i < instants.size(); ++i) {
+        instants[i] = noon_instant + hours{static_cast<int>(i) - hours_either_side};
+    }
+    DatesAround around{false, previous_day(date), next_day(date)};
+    bool before_found = false;
+    bool after_found = false;
+    for (const auto local : zone.local_times(instants)) {
+        const GregorianDate shown = minute_of(local).date;
+        if (shown == date) {
+            around.shown = true;
+        } else if (shown < date && (!before_found || around.before < shown)) {
+            around.before = shown;
+            before_found = true;
+        } else if (date < shown && (!after_found || shown < around.after)) {
+            around.after = shown;
+            after_found = true;
+        }
+    }
+    return around;
 }
 
 // The two refusals of an event that does not happen, under a polar day and a polar night: each
@@ -65,7 +125,19 @@ std::optional<NoSunHours> outside(const LocalMinute& time, const char* refusal,
 
 std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate local_date,
                                              const LocalZone& zone) {
-    const GregorianDate next_date = next_day(local_date);
+    const DatesAround around = dates_around(local_date, zone);
+    if (!around.shown) {
+        return NoSunHours{
+            NoSunHoursReason::no_such_date,
+            format_message(
+                // TRANSLATORS: %1$s the date asked for, %2$s the time zone, %3$s and %4$s the
+                // dates its clocks went from and to.
+                _("the date %1$s did not exist in %2$s: its clocks went from %3$s to %4$s"),
+                {iso_date(local_date), zone.name(), iso_date(around.before),
+                 iso_date(around.after)})};
+    }
+    // The date the clocks show next, which in a zone that crossed the date line skips one.
+    const GregorianDate next_date = around.after;
     const SunEvents today = local_day_events(place, local_date, zone);
     const SunEvents tomorrow = local_day_events(place, next_date, zone);
     for (const auto& refusal :
@@ -85,10 +157,9 @@ std::variant<SunHours, NoSunHours> sun_hours(Coordinates place, GregorianDate lo
                   next_date, place)}) {
         if (refusal) return *refusal;
     }
-    const SunInstants at{event_instant(local_date, today.sunrise),
-                         event_instant(local_date, today.sunset),
-                         event_instant(next_date, tomorrow.sunrise)};
-    const std::array instants{at.sunrise, at.sunset, at.next_sunrise};
+    const auto instants = event_instants({local_date, local_date, next_date},
+                                         {&today.sunrise, &today.sunset, &tomorrow.sunrise}, zone);
+    const SunInstants at{instants[0], instants[1], instants[2]};
     const auto local = zone.local_times(instants);
     const LocalMinute sunrise = minute_of(local[0]);
     const LocalMinute sunset = minute_of(local[1]);

@@ -11,7 +11,7 @@
 
 namespace quelvandor {
 
-// The three times as instants, each rounded to the minute.
+// The three times as instants, each on a whole minute of the local clock.
 struct SunInstants {
     std::chrono::sys_seconds sunrise;
     std::chrono::sys_seconds sunset;
@@ -34,6 +34,7 @@ enum class NoSunHoursReason {
     polar_day,          // on the date or the next day the sun does not set, or does not rise
     polar_night,        // it stays below the horizon
     outside_the_table,  // a time falls outside its range, or on another local day
+    no_such_date,       // the zone's clocks skipped the date
 };
 
 struct NoSunHours {
@@ -42,7 +43,8 @@ struct NoSunHours {
 };
 
 // The sunrise and sunset of the local date are those around its solar noon; the next sunrise
-// is that of the next local date. A day that has both is refused only when a time falls
+// is that of the next local date, the one the zone's clocks show next. A date the clocks
+// skipped is refused. A day that has both is refused only when a time falls
 // outside the table's range, the zone being perhaps not the place's.
 std::variant<SunHours, NoSunHours> sun_hours(Coordinates place,
                                              GregorianDate local_date,

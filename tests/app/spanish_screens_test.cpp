@@ -227,6 +227,24 @@ TEST(SpanishScreens, MonthCalendarKeepsItsGridAndCells) {
               "§ ceremonia movible de Tezcatlipoca & Omacatl");
 }
 
+// The Nemontemi has no patron: its row of the list stays blank, never the catalogue's header
+// that an empty text looked up would give.
+TEST(SpanishScreens, MonthCalendarListsTheNemontemiWithoutAPatron) {
+    int listed = 0;
+    for (const char* month : {"1", "2"}) {
+        const BothLanguages s = both({{"", "1", "2024", month}, ""});
+        for (int row = 1; row <= screen_rows; ++row) {
+            EXPECT_EQ(utf8_row(s.spanish, row).find("Project-Id"), std::string::npos)
+                << "row " << row << ": " << utf8_row(s.spanish, row);
+            if (cells(s.spanish, row, 1, 11) != "Nemontemi  ") continue;
+            ++listed;
+            EXPECT_EQ(cells(s.spanish, row + 1, 1, 11), std::string(11, ' ')) << month;
+            EXPECT_EQ(cells(s.english, row + 1, 1, 11), std::string(11, ' ')) << month;
+        }
+    }
+    EXPECT_GT(listed, 0);
+}
+
 TEST(SpanishScreens, MonthCalendarShowsTheLeapDayInItsCell) {
     const BothLanguages s = both({{"", "1", "2025", "2"}, ""});
     expect_same_frame(s);

@@ -274,5 +274,26 @@ TEST(CalendarFile, TextOfSeveralByteCharactersIsFoldedBetweenCharactersAndEscape
     EXPECT_EQ(events[0].description, "a\nb, c");
 }
 
+// The calendar's name is a TEXT value like any other: its comma escaped, read back whole.
+TEST(CalendarFile, TheCalendarsNameIsEscapedAndReadsBack) {
+    const CommandOutcome outcome =
+        run_ics({"--from", "2024-02-01", "--to", "2024-02-01", "--rule", "duran"}, 0);
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("\r\nX-WR-CALNAME:Aztec count (duran\\, new year 03-01)\r\n"),
+              std::string::npos)
+        << outcome.out.substr(0, 200);
+    icalcomponent* calendar = icalparser_parse_string(outcome.out.c_str());
+    ASSERT_NE(calendar, nullptr);
+    std::string name;
+    for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
+        if (std::string(icalproperty_get_x_name(p)) == "X-WR-CALNAME") {
+            name = icalvalue_get_x(icalproperty_get_value(p));
+        }
+    }
+    icalcomponent_free(calendar);
+    EXPECT_EQ(name, "Aztec count (duran, new year 03-01)");
+}
+
 }  // namespace
 }  // namespace quelvandor

@@ -205,6 +205,61 @@ TEST(HoursAt, ATableThatCannotBeDrawnIsNamedWhole) {
         << in_spanish.err;
 }
 
+// Apia's clocks skipped 2011-12-30: it is no sunrise that is missing but the date, in Spanish
+// too; the night before it, eleven hours, has its table.
+TEST(HoursAt, ADateTheClocksSkippedIsSaidToHaveNotExisted) {
+    const std::vector<std::string> arguments = {"hours", "--at", "-13.83,-171.76", "--tz",
+                                                "Pacific/Apia", "--date", "2011-12-30"};
+    const CommandOutcome english = run_cli(arguments);
+    EXPECT_EQ(status_of(english), 1);
+    EXPECT_EQ(english.out, "");
+    EXPECT_EQ(english.err,
+              "quelvandor: the date 2011-12-30 did not exist in Pacific/Apia: its clocks went "
+              "from 2011-12-29 to 2011-12-31\n");
+    const CommandOutcome night = run_cli({"hours", "--at", "-13.83,-171.76", "--tz",
+                                          "Pacific/Apia", "--date", "2011-12-29"});
+    EXPECT_EQ(status_of(night), 0) << night.err;
+    EXPECT_TRUE(night.out.starts_with("13.83 S, 171.76 W on 2011-12-29 (Pacific/Apia): sunrise "
+                                      "07:01, sunset 19:57, next sunrise 07:02\n"))
+        << night.out;
+    const testing::SpanishMessages spanish;
+    const CommandOutcome in_spanish = run_cli(arguments);
+    EXPECT_EQ(status_of(in_spanish), 1);
+    EXPECT_EQ(in_spanish.err,
+              "quelvandor: la fecha 2011-12-30 no existió en Pacific/Apia: sus relojes pasaron "
+              "del 2011-12-29 al 2011-12-31\n");
+}
+
+// Without --date, a zone given with --tz has the date it shows at the time of the run, which
+// may not be the date the context holds for the zone of the run (Honolulu, 2024-06-15).
+TEST(HoursAt, WithoutADateTheZoneGivenHasItsOwnToday) {
+    struct Case {
+        std::time_t now;
+        const char* zone;  // none: the zone of the run, whose today the context holds
+        const char* date;
+    };
+    const Case cases[] = {
+        {1718445600, "Pacific/Kiritimati", "2024-06-16"},  // 10:00 UTC, 00:00 at UTC+14
+        {1718445599, "Pacific/Kiritimati", "2024-06-15"},  // a second before, 23:59:59
+        {1718445600, "Pacific/Pago_Pago", "2024-06-14"},   // 23:00 at UTC-11
+        {1718445599, "Pacific/Honolulu", "2024-06-14"},    // 23:59:59 at UTC-10
+        {1718445599, nullptr, "2024-06-15"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"hours", "--at", "1.87,-157.4"};
+        if (c.zone) arguments.insert(arguments.end(), {"--tz", c.zone});
+        const CommandOutcome outcome = run_command_line(
+            arguments,
+            {.today = GregorianDate{2024, 6, 15},
+             .now = c.now,
+             .zone = LocalZone::named("Pacific/Honolulu")});
+        ASSERT_EQ(status_of(outcome), 0) << outcome.err;
+        EXPECT_NE(lines_of(outcome.out).at(0).find(std::string(" on ") + c.date + " ("),
+                  std::string::npos)
+            << (c.zone ? c.zone : "the zone of the run") << ": " << outcome.out;
+    }
+}
+
 TEST(HoursAt, TodayOutsideTheSupportedDatesIsRefused) {
     for (const GregorianDate today : {GregorianDate{1939, 12, 31}, GregorianDate{2100, 1, 1}}) {
         const CommandOutcome outcome =

@@ -3,15 +3,22 @@
 // and a file that cannot be written (status 1, nothing left behind).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/command_line.hpp"
 #include "command_runner.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/spanish_messages.hpp"
 
 namespace quelvandor {
 namespace {
@@ -99,8 +106,8 @@ TEST(PrintCommand, RefusesToWriteAPdfOnATerminal) {
 TEST(PrintCommand, WritesTheFileWholeAndReplacesAnOldOne) {
     ScratchFolder folder;
     const std::string file = folder.file("Year.PDF");
-    testing::write_bytes(file, "an older calendar");
     const mode_t mask = ::umask(022);
+    testing::write_bytes(file, "an older calendar");
     const CommandOutcome outcome = run_command_line(
         {"print", "--paper", "letter", "--rule", "vaillant", "-o", file}, context_of());
     ::umask(mask);
@@ -175,6 +182,162 @@ TEST(PrintCommand, AFileThatCannotBeWrittenFailsWithNothingLeft) {
         EXPECT_EQ(folder.names(), std::vector<std::string>{"taken.pdf"}) << c.output;
         EXPECT_TRUE(std::filesystem::is_empty(folder.file("taken.pdf"))) << c.output;
     }
+}
+
+struct stat status_of_name(const std::string& path, bool follow = true) {
+    struct stat status {};
+    EXPECT_EQ(follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// The month's PDF as -o - prints it, to compare with what reached a file.
+std::string february_pdf() {
+    return run_command_line({"print", "2024-02", "-o", "-"}, context_of()).out;
+}
+
+TEST(PrintCommand, WritesIntoAFifoAsItIs) {
+    ScratchFolder folder;
+    const std::string fifo = folder.file("pages.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Opened before the command, so neither side waits for the other; a reader drains it.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int keeper = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(keeper, 0);
+    std::atomic<bool> done = false;
+    std::string received;
+    std::thread drain([&] {
+        char buffer[65536];
+        for (;;) {
+            pollfd wait{reader, POLLIN, 0};
+            ::poll(&wait, 1, 50);
+            const ssize_t got = ::read(reader, buffer, sizeof buffer);
+            if (got > 0) {
+                received.append(buffer, static_cast<std::size_t>(got));
+            } else if (done) {
+                break;
+            }
+        }
+    });
+    const CommandOutcome outcome = run_command_line({"print", "2024-02", "-o", fifo}, context_of());
+    done = true;
+    drain.join();
+    ::close(keeper);
+    ::close(reader);
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
+    EXPECT_TRUE(S_ISFIFO(status_of_name(fifo).st_mode)) << "the FIFO was replaced";
+    EXPECT_EQ(received, february_pdf());
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"pages.pdf"});
+}
+
+// /dev/full, reached through a link in the folder: a device is written, and its failure told.
+TEST(PrintCommand, AWriteToAFullDeviceFails) {
+    ScratchFolder folder;
+    const std::string link = folder.file("full.pdf");
+    std::filesystem::create_symlink("/dev/full", link);
+    const CommandOutcome outcome = run_command_line({"print", "2024-02", "-o", link}, context_of());
+    EXPECT_EQ(status_of(outcome), 1);
+    EXPECT_EQ(outcome.err, "quelvandor: cannot write '" + link + "': No space left on device\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(S_ISCHR(status_of_name("/dev/full").st_mode));
+}
+
+// A link keeps pointing where it did, a relative one read from its own folder; the target,
+// whether there already or not, gets the pages.
+TEST(PrintCommand, WritesTheTargetOfASymbolicLink) {
+    for (const bool target_exists : {true, false}) {
+        ScratchFolder folder;
+        std::filesystem::create_directory(folder.file("real"));
+        const std::string target = folder.file("real/pages.pdf");
+        if (target_exists) testing::write_bytes(target, "an older calendar");
+        const std::string link = folder.file("pages.pdf");
+        std::filesystem::create_symlink("real/pages.pdf", link);
+        const CommandOutcome outcome =
+            run_command_line({"print", "2024-02", "-o", link}, context_of());
+        EXPECT_EQ(status_of(outcome), 0) << outcome.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << target_exists;
+        EXPECT_EQ(std::filesystem::read_symlink(link), "real/pages.pdf");
+        EXPECT_EQ(testing::read_bytes(target), february_pdf()) << target_exists;
+        EXPECT_EQ(folder.names().size(), 2u);
+        EXPECT_EQ(std::vector<std::string>{"pages.pdf"},
+                  [&] {
+                      std::vector<std::string> names;
+                      for (const auto& entry :
+                           std::filesystem::directory_iterator(folder.file("real"))) {
+                          names.push_back(entry.path().filename().string());
+                      }
+                      return names;
+                  }())
+            << "a temporary file was left";
+    }
+}
+
+// A private file stays private, and keeps its owner where the user may give it one.
+TEST(PrintCommand, KeepsAnOldFilesModeAndOwner) {
+    ScratchFolder folder;
+    const std::string file = folder.file("private.pdf");
+    testing::write_bytes(file, "an older calendar");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    const bool may_give_away = ::geteuid() == 0;
+    if (may_give_away) {
+        ASSERT_EQ(::chown(file.c_str(), 1234, 5678), 0);
+    }
+    const struct stat before = status_of_name(file);
+    const CommandOutcome outcome = run_command_line({"print", "2024-02", "-o", file}, context_of());
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
+    const struct stat after = status_of_name(file);
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced whole, by a rename";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(testing::read_bytes(file), february_pdf());
+}
+
+// A file of two names: both read the new pages, and stay one file.
+TEST(PrintCommand, KeepsTheHardLinksOfAnOldFile) {
+    ScratchFolder folder;
+    const std::string file = folder.file("pages.pdf");
+    const std::string other = folder.file("other-name.pdf");
+    testing::write_bytes(file, "an older calendar");
+    ASSERT_EQ(::link(file.c_str(), other.c_str()), 0);
+    const CommandOutcome outcome = run_command_line({"print", "2024-02", "-o", file}, context_of());
+    EXPECT_EQ(status_of(outcome), 0) << outcome.err;
+    EXPECT_EQ(status_of_name(file).st_nlink, 2u);
+    EXPECT_EQ(status_of_name(file).st_ino, status_of_name(other).st_ino);
+    EXPECT_EQ(testing::read_bytes(other), february_pdf());
+    EXPECT_EQ(folder.names().size(), 2u) << "a temporary file was left";
+}
+
+// Past the file size limit the write fails (no SIGXFSZ ends the run) and leaves nothing.
+TEST(PrintCommand, AFileSizeLimitFailsWithNothingLeft) {
+    ScratchFolder folder;
+    const std::string file = folder.file("pages.pdf");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const CommandOutcome outcome = run_command_line({"print", "2024-02", "-o", file}, context_of());
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_EQ(status_of(outcome), 1);
+    EXPECT_EQ(outcome.err, "quelvandor: cannot write '" + file + "': File too large\n");
+    EXPECT_TRUE(folder.names().empty());
+}
+
+// The Nemontemi's row of the title page in Spanish: no patron, and not the catalogue's header
+// that looking up its empty text would give.
+TEST(PrintCommand, TheSpanishTitlePageGivesTheNemontemiNoPatron) {
+    ScratchFolder folder;
+    const std::string file = folder.file("year.pdf");
+    const testing::SpanishMessages spanish;
+    const CommandOutcome outcome = run_command_line({"print", "2024", "-o", file}, context_of());
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
+    bool listed = false;
+    for (const std::string& line : testing::page_lines(file, 1)) {
+        EXPECT_EQ(line.find("Project-Id"), std::string::npos) << line;
+        if (line.rfind("19 Nemontemi ", 0) == 0) listed = true;
+    }
+    EXPECT_TRUE(listed);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(SpanishCommandLine, DayMonthFindHoursAndIcsInSpanish) {
 
     const std::string calendar =
         both({"ics", "--from", "2025-01-31", "--to", "2025-02-01"}).spanish.out;
-    EXPECT_NE(calendar.find("X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)"),
+    EXPECT_NE(calendar.find("X-WR-CALNAME:Cuenta azteca (sahagun\\, año nuevo 02-02)"),
               std::string::npos);
     EXPECT_NE(calendar.find("SUMMARY:día bisiesto sin cuenta"), std::string::npos) << calendar;
     EXPECT_NE(calendar.find("\nDESCRIPTION:día bisiesto - sin cuenta"), std::string::npos)
@@ -235,7 +235,7 @@ TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
 TEST(SpanishCommandLine, WithoutUtf8TheCalendarFileKeepsItsAccents) {
     const CommandOutcome file = without_utf8({"ics", "--from", "2024-06-15", "--to", "2024-06-15"});
     EXPECT_EQ(status_of(file), 0) << file.err;
-    EXPECT_NE(file.out.find("X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)"),
+    EXPECT_NE(file.out.find("X-WR-CALNAME:Cuenta azteca (sahagun\\, año nuevo 02-02)"),
               std::string::npos) << file.out;
     EXPECT_NE(file.out.find("día 15 de la veintena"), std::string::npos) << file.out;
     const CommandOutcome after = without_utf8({"day", "2024-02-30"});

@@ -30,7 +30,7 @@ grep -q '^    INICIO  HORA   SEÑOR                    INICIO  HORA   SEÑOR$' <
     fail "hours' headings: $out"
 
 out=$(SOURCE_DATE_EPOCH=0 spanish ics --from 2024-06-15 --to 2024-06-15) || fail "ics failed"
-grep -q '^X-WR-CALNAME:Cuenta azteca (sahagun, año nuevo 02-02)' <<<"$out" ||
+grep -q '^X-WR-CALNAME:Cuenta azteca (sahagun\\, año nuevo 02-02)' <<<"$out" ||
     fail "ics calendar name: $out"
 grep -q '^DESCRIPTION:yei malinalli\\n3 hierba #12\\ndía 15 de la veintena' <<<"$out" ||
     fail "ics description: $out"

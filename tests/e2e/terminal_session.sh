@@ -205,4 +205,23 @@ shell_command 'stty -g > "$HOME/after"; echo saved'
 wait_for '^saved$'
 cmp -s "$work/before" "$work/after" || fail "terminal modes differ after suspend and hang-up"
 
+# Suspended, it ends on the shell's kill (SIGTERM, then SIGCONT) without a fg: status 143, and
+# the terminal as the shell had it. The shell's wait may still take the job for stopped (148)
+# until it has seen it continue, so it waits again; by then the shell may have told of its end
+# itself ("Exit 143") and forgotten the job (127).
+start_program
+tmux_ send-keys -t e2e C-z
+wait_for 'Stopped'
+shell_command 'clear; kill %1; until wait %1 2>/dev/null; s=$?; [ $s != 148 ]; do sleep 0.05; done; echo "killed=$s"; stty -g > "$HOME/after"'
+if wait_for '^killed=' && wait_prompt; then
+    shows '^killed=143$' || { shows '^killed=127$' && shows '^\[[0-9]*\][-+ ] *Exit 143 '; } ||
+        { fail "a kill while suspended did not end the program with status 143"; show_pane; }
+fi
+cmp -s "$work/before" "$work/after" || fail "terminal modes differ after a kill while suspended"
+[ "$(alternate_screen)" = 0 ] || fail "the alternate screen is still on after a kill while suspended"
+if pid=$(program_pid); then
+    fail "the program is still there after a kill while suspended: $(sed 's/.*) //' "/proc/$pid/stat" | cut -d' ' -f1)"
+    kill -KILL "$pid" 2>/dev/null
+fi
+
 finish "terminal"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 
 namespace quelvandor {
@@ -29,6 +30,67 @@ NoSunHours refusal_of(Coordinates place, GregorianDate date, const char* zone) {
         return {};
     }
     return std::get<NoSunHours>(result);
+}
+
+// Where the zone's offset has seconds (Monrovia's -0:44:30 to 1972, Riyadh's local mean time
+// +3:06:52 to 1947-03-14), each time is the event's local time rounded to the minute: here the
+// event as sun_events gives it, the offset added by hand.
+TEST(SunHours, AnOffsetWithSecondsIsRoundedInLocalTime) {
+    struct Case {
+        Coordinates place;
+        const char* zone;
+        double offset_minutes;
+        GregorianDate first;
+        int days;
+    };
+    const Case cases[] = {
+        {{6.3, -10.8}, "Africa/Monrovia", -44.5, {1946, 1, 1}, 365},
+        {{24.71, 46.68}, "Asia/Riyadh", 3 * 60 + 6 + 52.0 / 60, {1946, 3, 1}, 365},
+    };
+    const auto local_minute = [](const HorizonEvent& event, double offset) {
+        const int minute = static_cast<int>(std::floor(event.utc_minutes + offset + 0.5));
+        return (minute % 1440 + 1440) % 1440;
+    };
+    for (const Case& c : cases) {
+        int wrong = 0;
+        GregorianDate date = c.first;
+        for (int d = 0; d < c.days; ++d, date = next_day(date)) {
+            const SunEvents today = sun_events(date, c.place, c.offset_minutes);
+            const SunEvents tomorrow = sun_events(next_day(date), c.place, c.offset_minutes);
+            const SunHours hours = hours_of(c.place, date, c.zone);
+            const int expected[] = {local_minute(today.sunrise, c.offset_minutes),
+                                    local_minute(today.sunset, c.offset_minutes),
+                                    local_minute(tomorrow.sunrise, c.offset_minutes)};
+            const int found[] = {hours.sunrise, hours.sunset, hours.next_sunrise};
+            for (int i = 0; i < 3; ++i) {
+                if (found[i] != expected[i] && ++wrong <= 5) {
+                    ADD_FAILURE() << c.zone << " " << date.year << "-" << date.month << "-"
+                                  << date.day << " event " << i << ": " << found[i]
+                                  << " for " << expected[i];
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.zone;
+    }
+}
+
+// Pacific/Apia went from 2011-12-29 (UTC-10) to 2011-12-31 (UTC+14): the night of the 29th
+// ends at the sunrise of the 31st, eleven hours later, and the 30th has no table.
+TEST(SunHours, ADateTheClocksSkippedIsRefusedAndTheNightBeforeItDivided) {
+    using namespace std::chrono;
+    const Coordinates apia{-13.83, -171.76};
+    const SunHours before = hours_of(apia, {2011, 12, 29}, "Pacific/Apia");
+    const SunHours after = hours_of(apia, {2011, 12, 31}, "Pacific/Apia");
+    EXPECT_EQ(before.next_sunrise, after.sunrise);
+    EXPECT_EQ(before.at.next_sunrise, after.at.sunrise);
+    const auto night = before.at.next_sunrise - before.at.sunset;
+    EXPECT_GT(night, 10h);
+    EXPECT_LT(night, 12h);
+    const NoSunHours skipped = refusal_of(apia, {2011, 12, 30}, "Pacific/Apia");
+    EXPECT_EQ(skipped.reason, NoSunHoursReason::no_such_date);
+    EXPECT_EQ(skipped.message,
+              "the date 2011-12-30 did not exist in Pacific/Apia: its clocks went from "
+              "2011-12-29 to 2011-12-31");
 }
 
 // Published: 05:59:08 / 19:17:27 (UTC-6) and, in summer time, 06:59:08 / 20:17:26 (UTC-5).

@@ -49,7 +49,9 @@ AnyHoursRequest read_hours(const HoursOptions& typed, const CommandContext& cont
         !typed.zone ? zone_of_run(context) : LocalZone::named(*typed.zone);
     const bool zone_given = typed.zone.has_value();
     const GregorianDate date = typed.date ? parse_date(*typed.date, "--date")
-                               : zone_given ? supported_today(zone.today())
+                               : zone_given ? supported_today(zone.date_at(
+                                                  std::chrono::sys_seconds{
+                                                      std::chrono::seconds{context.now}}))
                                             : supported_today(context);
     return PlaceHoursRequest{place, date, std::move(zone), zone_given, typed.json};
 }

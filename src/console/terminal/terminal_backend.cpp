@@ -231,6 +231,7 @@ struct TerminalBackend::State {
     void render();
     void handle_signals();
     void suspend();
+    void end_on_a_noted_terminating_signal();
     void restore(HandBack how);
 };
 
@@ -281,10 +282,28 @@ void TerminalBackend::State::suspend() {
     restore(HandBack::for_a_while);
     set_disposition(SIGTSTP, SIG_DFL);
     kill(getpid(), SIGTSTP);
-    // Continued here after the shell's fg.
+    // Continued here after the shell's fg, or after its kill, which sends a stopped job
+    // SIGCONT after SIGTERM: a signal that ends the program, noted while it was stopped, ends
+    // it before it takes the terminal back, which from the background would stop it again.
+    end_on_a_noted_terminating_signal();
     set_disposition(SIGTSTP, note_signal);
     take_over();
     render();
+}
+
+void TerminalBackend::State::end_on_a_noted_terminating_signal() {
+    unsigned char received[32];
+    ssize_t count = 0;
+    while ((count = read(signal_pipe[0], received, sizeof received)) > 0) {
+        for (ssize_t i = 0; i < count; ++i) {
+            const int signal_number = received[i];
+            if (is_terminating(signal_number)) {
+                restore(HandBack::for_good);
+                _exit(128 + signal_number);
+            }
+        }
+    }
+    // The others (SIGCONT, SIGWINCH) ask for the repaint that taking the terminal back makes.
 }
 
 void TerminalBackend::State::restore(HandBack how) {
