@@ -230,6 +230,42 @@ TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
     EXPECT_EQ(lines_of(run_cli({"day", "2024-06-15"}).out).at(6), "señor del día - Patecatl");
 }
 
+// ISO-8859-1 takes every letter of the catalogue: the command line writes them in Latin-1's own
+// bytes, the opening question mark too, and nothing in UTF-8.
+TEST(SpanishCommandLine, InLatin1TheLettersAreLatin1Bytes) {
+    const SpanishMessages spanish;
+    const CommandOutcome day = run_cli({"day", "2024-06-15"}, Glyphs::latin1);
+    EXPECT_EQ(lines_of(day.out).at(6), "se\xf1or del d\xed" "a - Patecatl");
+    const CommandOutcome help = run_cli({"--help"}, Glyphs::latin1);
+    EXPECT_NE(help.out.find("2. an\xe1lisis del d\xed" "a"), std::string::npos) << help.out;
+    const CommandOutcome hint = run_cli({"find", "--sign", "cuahtli"}, Glyphs::latin1);
+    EXPECT_NE(hint.err.find("\xbfquiso decir 'cuauhtli'?"), std::string::npos) << hint.err;
+    const CommandOutcome month = run_cli({"month", "2024-12"}, Glyphs::latin1);
+    EXPECT_NE(month.out.find("mi\xe9"), std::string::npos) << month.out;
+    for (const std::string& text : {day.out, help.out, hint.err, month.out}) {
+        EXPECT_EQ(text.find('\xc3'), std::string::npos) << text;
+    }
+}
+
+// Messages in Spanish under LC_CTYPE=C, whose transliteration knows no letter: the program's
+// own table strips the accents, and leaves out ¿, which ASCII lacks.
+TEST(SpanishCommandLine, UnderTheCLocalesCharactersTheAccentsGoToo) {
+    const SpanishMessages spanish;
+    std::setlocale(LC_CTYPE, "C");
+    use_catalogue_characters(false);
+    const CommandOutcome day = run_cli({"day", "2024-06-15"}, Glyphs::ascii);
+    const CommandOutcome refusal = run_cli({"day", "2024-02-30"}, Glyphs::ascii);
+    const CommandOutcome hint = run_cli({"find", "--sign", "cuahtli"}, Glyphs::ascii);
+    use_catalogue_characters(true);
+    EXPECT_EQ(lines_of(day.out).at(6), "senor del dia - Patecatl");
+    EXPECT_NE(refusal.err.find("ese dia no existe"), std::string::npos) << refusal.err;
+    EXPECT_NE(hint.err.find("desconocido; quiso decir 'cuauhtli'?"), std::string::npos)
+        << hint.err;
+    for (const std::string& text : {day.out, refusal.err, hint.err}) {
+        for (const char c : text) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << text;
+    }
+}
+
 // A calendar file is UTF-8 by its format: its Spanish keeps every accent under a locale without
 // UTF-8, while the messages beside it, meant for the terminal, still do without them.
 TEST(SpanishCommandLine, WithoutUtf8TheCalendarFileKeepsItsAccents) {
