@@ -228,6 +228,16 @@ struct NameTables {
     };
 };
 
+// Whether the table records the deity a moveable ceremony honours: for two ceremonies it holds
+// "(unknown)", the text the screens show, and no name.
+constexpr bool ceremony_patron_recorded(CeremonyIndex index) noexcept {
+    return NameTables::ceremony_patrons[index] != std::string_view("(unknown)");
+}
+
+static_assert(ceremony_patron_recorded(CeremonyIndex{1}) &&
+              !ceremony_patron_recorded(CeremonyIndex{5}) &&
+              !ceremony_patron_recorded(CeremonyIndex{9}));
+
 // The English text of a key marked by NC_(): what follows the context.
 constexpr std::string_view english_of_key(std::string_view key) noexcept {
     return key.substr(key.find('\004') + 1);
