@@ -36,7 +36,7 @@ grep -q '^DESCRIPTION:yei malinalli\\n3 hierba #12\\ndía 15 de la veintena' <<<
     fail "ics description: $out"
 
 out=$(spanish --help) || fail "--help failed"
-[ "$(row 1 "$out")" = "Uso: quelvandor [SUBORDEN [OPCIONES]]" ] || fail "--help: $out"
+[ "$(row 1 "$out")" = "Uso: quelvandor [SUBCOMANDO [OPCIONES]]" ] || fail "--help: $out"
 grep -q '^  2. análisis del día             M menú, R reiniciar, X salir$' <<<"$out" ||
     fail "--help's keys: $out"
 out=$(spanish find --help) || fail "find --help failed"
@@ -68,7 +68,7 @@ fi
 rm -f "$pdf"
 
 err=$(spanish day 2024-02-30 2>&1 >/dev/null)
-[ "$err" = "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
+[ "$err" = "quelvandor: fecha '2024-02-30' no es válida: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
     fail "a refusal: $err"
 
 # The JSON is for programs: the same bytes in every language.
@@ -93,7 +93,7 @@ out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX.UTF-8 LC_MESSAGES=C "$binary" day 202
 out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" day 2024-06-15 | sed -n 7p)
 [ "$out" = "$(latin1 "señor del día - Patecatl")" ] || fail "LANG=es_MX: $out"
 out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" --help | sed -n 1p)
-[ "$out" = "$(latin1 "Uso: quelvandor [SUBORDEN [OPCIONES]]")" ] || fail "LANG=es_MX --help: $out"
+[ "$out" = "$(latin1 "Uso: quelvandor [SUBCOMANDO [OPCIONES]]")" ] || fail "LANG=es_MX --help: $out"
 err=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" find --sign cuahtli 2>&1 >/dev/null)
 case "$err" in
     *"$(latin1 "¿quiso decir 'cuauhtli'?")"*) ;;
