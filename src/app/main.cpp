@@ -48,12 +48,13 @@ void write_out(std::string_view piece) {
     }
 }
 
-// A message of the program on standard error, in the characters of a locale with UTF-8 or not.
-void complain(std::string_view message, bool utf8) {
+// A message of the program on standard error, in the characters of the locale.
+void complain(std::string_view message, quelvandor::Glyphs glyphs) {
     const std::string line =
-        "quelvandor: " + quelvandor::printable_text(message, 400,
-                                                    utf8 ? quelvandor::ShownCharacters::utf8
-                                                         : quelvandor::ShownCharacters::ascii);
+        "quelvandor: " + (glyphs == quelvandor::Glyphs::utf8
+                              ? quelvandor::printable_text(message, 400,
+                                                           quelvandor::ShownCharacters::utf8)
+                              : quelvandor::printable_text(message, 400, glyphs));
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -81,12 +82,11 @@ void read_zone_of_run(quelvandor::CommandContext& context) {
 }
 
 int run_command_line(int argc, char** argv) {
-    const bool utf8 = quelvandor::adopt_user_locale();
-    quelvandor::use_catalogue_characters(utf8);
+    const quelvandor::Glyphs glyphs = quelvandor::adopt_user_locale();
+    quelvandor::use_catalogue_characters(glyphs != quelvandor::Glyphs::ascii);
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     quelvandor::CommandContext context{
-        {}, utf8 ? quelvandor::Glyphs::utf8 : quelvandor::Glyphs::ascii,
-        QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : "", isatty(STDOUT_FILENO) == 1};
+        {}, glyphs, QUELVANDOR_VERSION, std::time(nullptr), epoch ? epoch : "", isatty(STDOUT_FILENO) == 1};
     read_zone_of_run(context);
     try {
         const quelvandor::CommandOutcome outcome = quelvandor::run_command_line(
@@ -95,7 +95,7 @@ int run_command_line(int argc, char** argv) {
         if (std::fflush(stdout) != 0) throw output_lost(errno);
         return quelvandor::exit_status(outcome.failure);
     } catch (const quelvandor::Failure& failure) {
-        complain(failure.message(), utf8);
+        complain(failure.message(), glyphs);
         return quelvandor::exit_status(failure.kind());
     }
 }
@@ -108,13 +108,13 @@ int main(int argc, char** argv) {
 
     // A terminal that cannot be taken is refused on standard error, in the locale's characters;
     // the screens then draw from UTF-8 whatever the terminal.
-    const bool utf8 = quelvandor::adopt_user_locale();
-    quelvandor::use_catalogue_characters(utf8);
+    const quelvandor::Glyphs glyphs = quelvandor::adopt_user_locale();
+    quelvandor::use_catalogue_characters(glyphs != quelvandor::Glyphs::ascii);
     std::string error;
     auto backend = quelvandor::TerminalBackend::open(error);
     quelvandor::use_catalogue_characters(true);
     if (!backend) {
-        complain(error, utf8);
+        complain(error, glyphs);
         return quelvandor::exit_status(quelvandor::FailureKind::refused);
     }
     quelvandor::Console console(*backend);

@@ -56,9 +56,9 @@ void open_message_catalogue() {
 constexpr const char* system_text_domain = "libc";
 
 void use_catalogue_characters(bool utf8) {
-    const char* characters = utf8 ? "UTF-8" : "ASCII//TRANSLIT";
-    bind_textdomain_codeset(text_domain, characters);
-    bind_textdomain_codeset(system_text_domain, characters);
+    bind_textdomain_codeset(text_domain, "UTF-8");
+    bind_textdomain_codeset(system_text_domain, "UTF-8");
+    give_catalogue_texts_in_ascii(!utf8);
 }
 
 }  // namespace quelvandor

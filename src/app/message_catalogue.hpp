@@ -15,10 +15,12 @@ std::string catalogue_folder(std::string_view program);
 // what is read and what is written for programs never depends on the language.
 void open_message_catalogue();
 
-// The characters the catalogue's texts come in, and the C library's reasons for a failure with
-// them: UTF-8, or plain ASCII with each accent dropped (by the C library's transliteration in
-// the user's LC_CTYPE), for output to a locale without UTF-8. The screens take UTF-8 whatever
-// the terminal, and show it as it can.
+// The characters the catalogue's texts come in: UTF-8, which an output in Latin-1 makes its
+// own, or plain ASCII with each accent dropped, for output to a locale without either. The
+// program strips them with its own table whatever the user's LC_CTYPE (the C library's
+// transliteration gives '?' under LC_CTYPE=C); the C library's reasons for a failure stay UTF-8,
+// and the message that quotes them strips them alike. The screens take UTF-8 whatever the
+// terminal, and show it as it can.
 void use_catalogue_characters(bool utf8);
 
 }  // namespace quelvandor

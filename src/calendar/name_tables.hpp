@@ -141,22 +141,22 @@ struct NameTables {
     };
 
     static constexpr NameTable<SolarMonth> month_patrons{
-        "Tlaloc & Chalchihuitlicue",      // 1
+        N_("Tlaloc & Chalchihuitlicue"),  // 1
         "Xipe Totec",                     // 2
-        "Tlaloc & Coatlicue",             // 3
-        "Cinteotl & Chicomecoatl",        // 4
+        N_("Tlaloc & Coatlicue"),         // 3
+        N_("Cinteotl & Chicomecoatl"),    // 4
         "Tezcatlipoca",                   // 5
         N_("The Tlalocs & Quetzalcoatl"),     // 6
         "Uixtocihuatl",                   // 7
         "Xilonen",                        // 8
-        "Huitzilopochtli & Yacatecutli",  // 9
+        N_("Huitzilopochtli & Yacatecutli"), // 9
         "Xiuhtecutli",                    // 10
         "Teteo Innan",                    // 11
         N_("The Arrival of the Gods"),        // 12
         N_("The Mountains"),                  // 13
         "Mixcoatl",                       // 14
-        "Huitzilopochtli & Yacatecutli",  // 15
-        "Tlaloc & Chalchihuitlicue",      // 16
+        N_("Huitzilopochtli & Yacatecutli"), // 15
+        N_("Tlaloc & Chalchihuitlicue"),  // 16
         "Ilamatecutli (Tonantzin)",       // 17
         "Xiuhtecutli",                    // 18
         "",                               // 19: the Nemontemi honour no one
@@ -173,7 +173,7 @@ struct NameTables {
         "Tezcatlipoca",            // 7
         N_("the Cihuapipilti"),        // 8
         N_("(unknown)"),               // 9
-        "Tezcatlipoca & Omacatl",  // 10
+        N_("Tezcatlipoca & Omacatl"), // 10
         "Huitzilopochtli",         // 11
         N_("the Cihuapipilti"),        // 12
         "Xiuhtecutli",             // 13
@@ -212,7 +212,7 @@ struct NameTables {
         "Xiuhtecutli",          // 5
         "Tecciztecatl",         // 6
         "Tepeyollotl",          // 7
-        "Xiuhtecutli & Itzli",  // 8
+        N_("Xiuhtecutli & Itzli"), // 8
         "Chalchiuhtotolin",     // 9
         "Xipe Totec",           // 10
         "Patecatl",             // 11
@@ -227,6 +227,16 @@ struct NameTables {
         "Huehuecoyotl",         // 20
     };
 };
+
+// Whether the table records the deity a moveable ceremony honours: for two ceremonies it holds
+// "(unknown)", the text the screens show, and no name.
+constexpr bool ceremony_patron_recorded(CeremonyIndex index) noexcept {
+    return NameTables::ceremony_patrons[index] != std::string_view("(unknown)");
+}
+
+static_assert(ceremony_patron_recorded(CeremonyIndex{1}) &&
+              !ceremony_patron_recorded(CeremonyIndex{5}) &&
+              !ceremony_patron_recorded(CeremonyIndex{9}));
 
 // The English text of a key marked by NC_(): what follows the context.
 constexpr std::string_view english_of_key(std::string_view key) noexcept {

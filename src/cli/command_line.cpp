@@ -84,19 +84,19 @@ std::string overview() {
 }
 
 
-// What the terminal may be sent, by the locale the output is written in.
-ShownCharacters shown_characters(const CommandContext& context) {
-    return context.glyphs == Glyphs::utf8 ? ShownCharacters::utf8 : ShownCharacters::ascii;
-}
-
 // The longest message shown whole: what the user typed is already cut short inside it, and the
 // longest of the program's own (a table that cannot be drawn, in Spanish) runs to some 250.
 constexpr std::size_t longest_message = 400;
 
 // A message as one line: the characters of what the user typed as they were typed where the
-// locale can show them, '?' for the rest and for every control byte.
+// locale is UTF-8 and can show them, '?' for the rest and for every control byte. Elsewhere
+// the letters of the catalogue, and of the system's reasons, in the locale's characters:
+// Latin-1's own bytes, or without their accents in ASCII.
 std::string message_line(std::string_view message, const CommandContext& context) {
-    return "quelvandor: " + printable_text(message, longest_message, shown_characters(context));
+    return "quelvandor: " +
+           (context.glyphs == Glyphs::utf8
+                ? printable_text(message, longest_message, ShownCharacters::utf8)
+                : printable_text(message, longest_message, context.glyphs));
 }
 
 CommandOutcome refused(std::string_view message, const CommandContext& context,

@@ -152,8 +152,7 @@ char32_t shown_glyph(const CellView& view, Glyphs glyphs) {
         return utf8 ? box_glyph(view.arms, view.dot)
                     : static_cast<char32_t>(box_glyph_ascii(view.arms, view.dot));
     }
-    return utf8 ? cp437_to_unicode(view.character)
-                : static_cast<char32_t>(cp437_to_ascii(view.character));
+    return glyph_of_cell(view.character, glyphs);
 }
 
 std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs) {
@@ -167,13 +166,10 @@ std::string shown_row(const ScreenModel& screen, int row, Glyphs glyphs) {
     int last = screen_columns;
     while (characters_only && last > 0 && screen.cell(row, last).character == ' ') --last;
     for (int column = 1; column <= last; ++column) {
-        const char32_t glyph =
-            characters_only
-                ? (glyphs == Glyphs::utf8
-                       ? cp437_to_unicode(screen.cell(row, column).character)
-                       : static_cast<char32_t>(cp437_to_ascii(screen.cell(row, column).character)))
-                : shown_glyph(view_cell(screen, row, column), glyphs);
-        append_utf8(text, glyph);
+        const char32_t glyph = characters_only
+                                   ? glyph_of_cell(screen.cell(row, column).character, glyphs)
+                                   : shown_glyph(view_cell(screen, row, column), glyphs);
+        append_glyph(text, glyph, glyphs);
         if (glyph != U' ') kept = text.size();
     }
     text.resize(kept);

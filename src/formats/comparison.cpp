@@ -40,9 +40,14 @@ std::string row_of(GregorianDate date, Rule rule) {
     }
     const DayWords words = day_words(place);
     const int ceremony = moveable_ceremony(place.count.number, place.count.sign);
+    if (ceremony == 0) return row(name, words.count, words.solar, bearer, "");
+    // The deity; "moveable ceremony" where the table records none, as the screens' "(unknown)"
+    // is no deity's name.
+    const CeremonyIndex index{ceremony};
     return row(name, words.count, words.solar, bearer,
-               ceremony == 0 ? ""
-                             : translated_name(NameTables::ceremony_patrons[CeremonyIndex{ceremony}]));
+               ceremony_patron_recorded(index)
+                   ? translated_name(NameTables::ceremony_patrons[index])
+                   : std::string_view(_("moveable ceremony")));
 }
 
 }  // namespace

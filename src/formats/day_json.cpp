@@ -62,7 +62,10 @@ Json day_json(const DayFacts& report, Rule rule) {
     day["week"] = {{"sign", report.week_sign.value()},
                    {"sign_name", names.week_sign},
                    {"ruler", names.week_ruler}};
+    // The deity where the table records one: a moveable ceremony without a known deity is
+    // still a ceremony.
     day["ceremony"] = text_or_null(names.ceremony);
+    day["moveable_ceremony"] = report.ceremony != 0;
     return day;
 }
 

@@ -82,10 +82,34 @@ std::string cells_of(std::string_view text) {
 }
 
 std::string ascii_from_utf8(std::string_view text) {
-    std::string shown = cells_of(text);
-    for (char& c : shown) {
+    const std::string cells = cells_of(text);
+    std::string shown;
+    shown.reserve(cells.size());
+    for (const char c : cells) {
         // Line ends and tabs pass as they are: this is text for an output, not for cells.
-        if (static_cast<unsigned char>(c) >= 127) c = cp437_to_ascii(static_cast<std::uint8_t>(c));
+        const auto code = static_cast<std::uint8_t>(c);
+        if (code < 127) {
+            shown += c;
+        } else if (!dropped_in_ascii(code)) {
+            shown += cp437_to_ascii(code);
+        }
+    }
+    return shown;
+}
+
+std::string latin1_from_utf8(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = next_character(text, at);
+        if (character < 0x80 || (character >= 0xA0 && character < 0x100)) {
+            shown += static_cast<char>(static_cast<unsigned char>(character));
+        } else if (character < 0xA0) {
+            shown += '?';
+        } else {
+            const auto code = static_cast<std::uint8_t>(cell_of(character));
+            shown += code < 127 ? static_cast<char>(code) : cp437_to_ascii(code);
+        }
     }
     return shown;
 }

@@ -7,6 +7,7 @@
 
 #include "i18n/glyphs.hpp"
 #include "i18n/cp437.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 
@@ -26,19 +27,23 @@ inline std::string printable_ascii(std::string_view text, std::size_t max_length
 }
 
 // The text between single quotes, as a refusal names what it refuses: its characters as typed,
-// the line they go into made ASCII where the locale is not UTF-8. Built up in place: g++ 12 at
-// -O3 mistakes "'" + std::string for an overlapping copy.
+// made fit for the line they go into where the locale is not UTF-8; where the catalogue's texts
+// come in ASCII, each character beyond ASCII as '?' at once, as a letter's accent is no more
+// the program's to strip than any other character. Built up in place: g++ 12 at -O3 mistakes
+// "'" + std::string for an overlapping copy.
 inline std::string quoted_printable(std::string_view text, std::size_t max_length) {
     std::string shown = "'";
-    shown += printable_text(text, max_length, ShownCharacters::utf8);
+    shown += printable_text(text, max_length,
+                            catalogue_texts_in_ascii() ? ShownCharacters::ascii
+                                                       : ShownCharacters::utf8);
     shown += "'";
     return shown;
 }
 
 // A message of the program, with outside text in it, for such a display: printable ASCII and
-// the letters code page 437 has (the catalogue's accents), as UTF-8 or without their accents;
-// anything else, controls and bytes that are not UTF-8 included, as '?'. Cut after
-// `max_length` characters.
+// the letters code page 437 has (the catalogue's accents), as UTF-8, as Latin-1 or without
+// their accents (¿ and ¡ left out); anything else, controls and bytes that are not UTF-8
+// included, as '?'. Cut after `max_length` characters.
 inline std::string printable_text(std::string_view text, std::size_t max_length, Glyphs glyphs) {
     const std::string cells = cells_of(text);
     std::string shown;
@@ -48,10 +53,8 @@ inline std::string printable_text(std::string_view text, std::size_t max_length,
             shown += '?';
         } else if (code < 127) {
             shown += c;
-        } else if (glyphs == Glyphs::utf8) {
-            append_utf8(shown, cp437_to_unicode(code));
-        } else {
-            shown += cp437_to_ascii(code);
+        } else if (glyphs != Glyphs::ascii || !dropped_in_ascii(code)) {
+            append_glyph(shown, glyph_of_cell(code, glyphs), glyphs);
         }
     }
     if (cells.size() > max_length) shown += "...";

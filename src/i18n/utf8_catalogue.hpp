@@ -3,31 +3,19 @@
 // where the terminal's messages may have to do without them.
 #pragma once
 
-#include <libintl.h>
-
-#include <string>
-
 #include "i18n/translate.hpp"
 
 namespace quelvandor {
 
 class CatalogueInUtf8 {
 public:
-    CatalogueInUtf8() {
-        // The codeset in force: null when none was ever bound (the locale's own).
-        if (const char* bound = ::bind_textdomain_codeset(text_domain, nullptr)) {
-            before_ = bound;
-        }
-        ::bind_textdomain_codeset(text_domain, "UTF-8");
-    }
-    ~CatalogueInUtf8() {
-        if (!before_.empty()) ::bind_textdomain_codeset(text_domain, before_.c_str());
-    }
+    CatalogueInUtf8() : before_(catalogue_texts_in_ascii()) { give_catalogue_texts_in_ascii(false); }
+    ~CatalogueInUtf8() { give_catalogue_texts_in_ascii(before_); }
     CatalogueInUtf8(const CatalogueInUtf8&) = delete;
     CatalogueInUtf8& operator=(const CatalogueInUtf8&) = delete;
 
 private:
-    std::string before_;
+    bool before_;
 };
 
 }  // namespace quelvandor

@@ -144,9 +144,12 @@ void draw_notes(cairo_t* cr, const DayCell& cell, double x, double y, double wid
     if (cell.ceremony != 0) {
         constexpr double line_height = 8.5;  // of 7-point DejaVu Sans
         const int lines = std::max(1, static_cast<int>((bottom - y) / line_height));
-        draw_text(
-            cr, PageTexts::ceremony_for(NameTables::ceremony_patrons[CeremonyIndex{cell.ceremony}]),
-            ceremony_style, {x, y, width, lines});
+        const CeremonyIndex index{cell.ceremony};
+        draw_text(cr,
+                  ceremony_patron_recorded(index)
+                      ? PageTexts::ceremony_for(NameTables::ceremony_patrons[index])
+                      : PageTexts::moveable_ceremony(),
+                  ceremony_style, {x, y, width, lines});
     }
 }
 

@@ -77,6 +77,8 @@ std::string PageTexts::ceremony_for(std::string_view deity) {
     return filled(_("ceremony for %s"), {translated_name(deity)});
 }
 
+std::string PageTexts::moveable_ceremony() { return _("moveable ceremony"); }
+
 std::string PageTexts::legend() {
     return _("In each day: the Gregorian day; its place in the twenty-day month; the number of "
              "the 260-day count in digits and in dots, as the codices write it; the sign and its "

@@ -37,6 +37,8 @@ struct PageTexts {
     static std::string leap_day();
     static std::string uncounted();
     static std::string ceremony_for(std::string_view deity);
+    // A ceremony whose deity the name table does not record.
+    static std::string moveable_ceremony();
     static std::string legend();
 
     // The title page.

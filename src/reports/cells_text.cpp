@@ -19,10 +19,10 @@ std::string text_of_cells(std::string_view cells, Glyphs glyphs) {
             kept = text.size();
             continue;
         }
-        const char32_t glyph = glyphs == Glyphs::utf8
-                                   ? cp437_to_unicode(code)
-                                   : static_cast<char32_t>(cp437_to_ascii(code));
-        append_utf8(text, glyph);
+        // A text can leave out the Spanish opening marks; a row of cells keeps its columns.
+        if (glyphs == Glyphs::ascii && dropped_in_ascii(code)) continue;
+        const char32_t glyph = glyph_of_cell(code, glyphs);
+        append_glyph(text, glyph, glyphs);
         if (glyph != U' ') kept = text.size();
     }
     text.resize(kept);

@@ -43,8 +43,9 @@ DayNames names_of(const DayPlace& place, DaySign week_sign, int ceremony) {
             NameTables::day_rulers[sign],
             NameTables::sign_names[week_sign],
             NameTables::week_rulers[week_sign],
-            ceremony == 0 ? std::string_view{}
-                          : NameTables::ceremony_patrons[CeremonyIndex{ceremony}]};
+            ceremony == 0 || !ceremony_patron_recorded(CeremonyIndex{ceremony})
+                ? std::string_view{}
+                : NameTables::ceremony_patrons[CeremonyIndex{ceremony}]};
 }
 
 void add_report_lines(std::vector<std::string>& rows, const DayReport& day,

@@ -49,7 +49,8 @@ struct DayNames {
     std::string_view day_ruler;
     std::string_view week_sign;
     std::string_view week_ruler;
-    std::string_view ceremony;  // the deity honoured, empty on a day without a ceremony
+    // The deity honoured; empty on a day without a ceremony, and where the table records none.
+    std::string_view ceremony;
 };
 
 // What the report is made of: the day's values and the tables' names for them.

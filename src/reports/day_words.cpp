@@ -21,9 +21,14 @@ DayWords day_words(const DayPlace& day) {
                        std::string(NameTables::solar_month_names[day.solar_month]),
                    {}};
     if (const int ceremony = moveable_ceremony(number, sign); ceremony != 0) {
-        words.ceremony = format_message(
-            // TRANSLATORS: %s the deity a moveable ceremony honours.
-            _("ceremony of %s"), {translated_name(NameTables::ceremony_patrons[CeremonyIndex{ceremony}])});
+        const CeremonyIndex index{ceremony};
+        // The screens' "(unknown)" is no deity's name.
+        words.ceremony =
+            ceremony_patron_recorded(index)
+                ? format_message(
+                      // TRANSLATORS: %s the deity a moveable ceremony honours.
+                      _("ceremony of %s"), {translated_name(NameTables::ceremony_patrons[index])})
+                : std::string(_("moveable ceremony"));
     }
     return words;
 }

@@ -11,7 +11,7 @@ namespace quelvandor {
 struct DayWords {
     std::string count;     // "3 malinalli"
     std::string solar;     // "15 Tecuilhuitontli", or "3 Nemontemi"
-    std::string ceremony;  // "ceremony of Xiuhtecutli", or empty
+    std::string ceremony;  // "ceremony of Xiuhtecutli", "moveable ceremony", or empty
 };
 
 // "3 malinalli"

@@ -132,14 +132,14 @@ TEST(SpanishScreens, DateEntryAsksInSpanishAndRefusesInSpanish) {
     expect_same_frame(s);
     EXPECT_EQ(utf8_row(s.spanish, 10), "con Enter quedan los valores de la fecha de la computadora");
     EXPECT_EQ(utf8_row(s.spanish, 14), "¿año? 1939");
-    EXPECT_EQ(utf8_row(s.spanish, 16), "Este programa no vale para fechas antes de enero de 1940");
+    EXPECT_EQ(utf8_row(s.spanish, 16), "Este programa no sirve para fechas anteriores a enero de 1940");
     EXPECT_EQ(utf8_row(s.spanish, 18), "¿año? 1990");
     EXPECT_EQ(utf8_row(s.spanish, 19), "¿mes? 7");
     EXPECT_EQ(utf8_row(s.spanish, 20), "¿día?");
     const BothLanguages late = both({{"", "2", "2100"}, ""});
     expect_same_frame(late);
     EXPECT_EQ(utf8_row(late.spanish, 16),
-              "Este programa no vale para fechas después de diciembre de 2099");
+              "Este programa no sirve para fechas posteriores a diciembre de 2099");
 }
 
 TEST(SpanishScreens, DayAnalysisKeepsTheCountInItsColumns) {
@@ -174,14 +174,14 @@ TEST(SpanishScreens, DayAnalysisOfTheNemontemiAndOfACeremony) {
     const BothLanguages leap = both({{"", "2", "2025", "2", "1"}, ""});
     expect_same_frame(leap);
     EXPECT_EQ(utf8_row(leap.spanish, 1), "fecha: 1 feb 2025");
-    EXPECT_EQ(utf8_row(leap.spanish, 2), "día bisiesto - sin cuenta");
+    EXPECT_EQ(utf8_row(leap.spanish, 2), "día 366 del año solar - fuera de la cuenta");
     // The ceremonies of December 2 and 13, 2024.
     const BothLanguages unknown = both({{"", "2", "2024", "12", "2"}, ""});
     expect_same_frame(unknown);
     EXPECT_EQ(utf8_row(unknown.spanish, 12), "día de ceremonia movible");
     EXPECT_EQ(utf8_row(unknown.spanish, 13), "en honor de (desconocido)");
     const BothLanguages known = both({{"", "2", "2024", "12", "13"}, ""});
-    EXPECT_EQ(utf8_row(known.spanish, 13), "en honor de Tezcatlipoca & Omacatl");
+    EXPECT_EQ(utf8_row(known.spanish, 13), "en honor de Tezcatlipoca y Omacatl");
 }
 
 TEST(SpanishScreens, MonthCalendarKeepsItsGridAndCells) {
@@ -217,14 +217,14 @@ TEST(SpanishScreens, MonthCalendarKeepsItsGridAndCells) {
     for (int row = 3; row <= 18; ++row) {
         for (std::size_t at = december.english.row_text(row).find("FD"); at != std::string::npos;
              at = december.english.row_text(row).find("FD", at + 1)) {
-            EXPECT_EQ(december.spanish.row_text(row).substr(at, 2), "DF") << row;
+            EXPECT_EQ(december.spanish.row_text(row).substr(at, 2), "Fi") << row;
             ++festival_days;
         }
     }
     EXPECT_EQ(festival_days, 2);
     EXPECT_EQ(utf8_row(december.spanish, 19).substr(33), "☼ ceremonia movible de (desconocido)");
     EXPECT_EQ(utf8_row(december.spanish, 20).substr(33),
-              "§ ceremonia movible de Tezcatlipoca & Omacatl");
+              "§ ceremonia movible de Tezcatlipoca y Omacatl");
 }
 
 // The Nemontemi has no patron: its row of the list stays blank, never the catalogue's header
@@ -253,7 +253,7 @@ TEST(SpanishScreens, MonthCalendarShowsTheLeapDayInItsCell) {
         const std::size_t at = s.english.row_text(row).find("leap day");
         if (at == std::string::npos) continue;
         found = true;
-        EXPECT_EQ(s.spanish.row_text(row).substr(at, 8), "bisiesto");
+        EXPECT_EQ(s.spanish.row_text(row).substr(at, 7), "d\xa1" "a 366");
     }
     EXPECT_TRUE(found);
 }

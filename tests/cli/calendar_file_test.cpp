@@ -79,8 +79,8 @@ std::string expected_summary(int year, int month, int day, int offset) {
             test_dates::twenty_day_month(s.solar_day)}]);
     const int ceremony = moveable_ceremony(DayNumber{s.number}, DaySign{s.sign});
     if (ceremony != 0) {
-        summary += ", ceremony of " +
-                   std::string(NameTables::ceremony_patrons[CeremonyIndex{ceremony}]);
+        const std::string_view deity = NameTables::ceremony_patrons[CeremonyIndex{ceremony}];
+        summary += deity == "(unknown)" ? ", moveable ceremony" : ", ceremony of " + std::string(deity);
     }
     return summary;
 }

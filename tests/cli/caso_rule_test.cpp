@@ -61,7 +61,9 @@ void expect_caso_day(const json& day, const CasoChronoPlace& p) {
         EXPECT_TRUE(day["cycle_year"].is_null());
     }
     const int ceremony = moveable_ceremony(DayNumber{p.number}, DaySign{p.sign});
-    EXPECT_EQ(day["ceremony"].is_null(), ceremony == 0);
+    EXPECT_EQ(day["moveable_ceremony"], ceremony != 0);
+    EXPECT_EQ(day["ceremony"].is_null(),
+              ceremony == 0 || NameTables::ceremony_patrons[CeremonyIndex{ceremony}] == "(unknown)");
 }
 
 TEST(CasoRule, TheDayJsonOfTheKnownDays) {
@@ -75,7 +77,7 @@ TEST(CasoRule, TheDayJsonOfTheKnownDays) {
         "solar_day": 83, "year_bearer": {"number": 2, "sign": 13, "sign_name": "acatl"},
         "cycle_year": 40, "honoring": "Cinteotl & Chicomecoatl", "day_ruler": "Itzpapalotl",
         "week": {"sign": 6, "sign_name": "miquiztli", "ruler": "Tecciztecatl"},
-        "ceremony": null})"));
+        "ceremony": null, "moveable_ceremony": false})"));
     for (const auto& [date, y, m, d] : {std::tuple{"2020-06-20", 2020, 6, 20},
                                         std::tuple{"1987-02-02", 1987, 2, 2},
                                         std::tuple{"2026-09-30", 2026, 9, 30}}) {

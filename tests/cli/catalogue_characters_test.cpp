@@ -3,8 +3,6 @@
 // UTF-8, reads as it did before them.
 #include <gtest/gtest.h>
 
-#include <libintl.h>
-
 #include <clocale>
 #include <stdexcept>
 #include <string>
@@ -26,10 +24,10 @@ public:
         if (std::setlocale(LC_CTYPE, "es_MX") == nullptr) {
             throw std::runtime_error("the locale es_MX is not installed (locales-all)");
         }
-        bind_textdomain_codeset(text_domain, "ASCII//TRANSLIT");
+        give_catalogue_texts_in_ascii(true);
     }
     ~MessagesWithoutUtf8() {
-        bind_textdomain_codeset(text_domain, "UTF-8");
+        give_catalogue_texts_in_ascii(false);
         std::setlocale(LC_CTYPE, "C");
     }
     MessagesWithoutUtf8(const MessagesWithoutUtf8&) = delete;
@@ -56,8 +54,7 @@ TEST(CatalogueCharacters, IcsAndPrintGiveTheMessagesTheirCharactersBack) {
         if (arguments[0] == "ics") {
             EXPECT_NE(run.out.find("día 15 de la veintena"), std::string::npos) << run.out;
         }
-        EXPECT_EQ(bind_textdomain_codeset(text_domain, nullptr), std::string("ASCII//TRANSLIT"))
-            << arguments[0];
+        EXPECT_TRUE(catalogue_texts_in_ascii()) << arguments[0];
         EXPECT_EQ(run_cli({"day", "2024-02-30"}).err, before) << "after " << arguments[0];
     }
 }

@@ -36,6 +36,14 @@ TEST(Compare, ADateUnderEveryCorrelation) {
               "Fixed new year's day, leap day passed over; caso: unbroken count, drifting year\n");
 }
 
+// 1 xochitl under Vaillant's rule: a moveable ceremony whose deity the table does not record.
+TEST(Compare, ACeremonyWithoutAKnownDeity) {
+    const std::vector<std::string> lines = lines_of(run_cli({"compare", "2030-07-14"}).out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "vaillant 1 xochitl       13 Uei Tecuilhuitl   5 tochtli   moveable ceremony");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("unknown"), std::string::npos) << line;
+}
+
 TEST(Compare, TheUncountedDayTheNemontemiAndACustomRule) {
     const std::vector<std::string> lines =
         lines_of(run_cli({"compare", "1997-02-01", "--rule", "05-01"}).out);
@@ -68,7 +76,10 @@ std::string month_words(int month_day, int month) {
 
 std::string ceremony_words(int number, int sign) {
     const int ceremony = moveable_ceremony(DayNumber{number}, DaySign{sign});
-    return ceremony == 0 ? "" : std::string(NameTables::ceremony_patrons[CeremonyIndex{ceremony}]);
+    if (ceremony == 0) return "";
+    const std::string_view deity = NameTables::ceremony_patrons[CeremonyIndex{ceremony}];
+    // The table's "(unknown)" is the screens' text, not a deity's name.
+    return deity == "(unknown)" ? "moveable ceremony" : std::string(deity);
 }
 
 struct Row {

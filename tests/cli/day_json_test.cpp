@@ -54,7 +54,7 @@ void expect_day(const json& day, int year, int month, int d, int offset, const c
                         "date", "weekday", "rule", "uncounted", "number", "number_name", "sign",
                         "sign_name", "sign_meaning", "solar_month", "solar_month_name",
                         "solar_month_day", "solar_day", "year_bearer", "cycle_year", "honoring",
-                        "day_ruler", "week", "ceremony"}));
+                        "day_ruler", "week", "ceremony", "moveable_ceremony"}));
     const DayNumber number{state.number};
     const DaySign sign{state.sign};
     const SolarMonth solar{test_dates::twenty_day_month(state.solar_day)};
@@ -89,10 +89,14 @@ void expect_day(const json& day, int year, int month, int d, int offset, const c
                                  {"sign_name", NameTables::sign_names[week]},
                                  {"ruler", NameTables::week_rulers[week]}}));
     const int ceremony = moveable_ceremony(number, sign);
-    if (ceremony == 0) {
-        EXPECT_TRUE(day["ceremony"].is_null());
+    EXPECT_EQ(day["moveable_ceremony"], ceremony != 0);
+    // The deity where the table names one; the screens' "(unknown)" is no name.
+    const std::string_view deity =
+        ceremony == 0 ? "" : NameTables::ceremony_patrons[CeremonyIndex{ceremony}];
+    if (deity.empty() || deity == "(unknown)") {
+        EXPECT_TRUE(day["ceremony"].is_null()) << day.dump();
     } else {
-        EXPECT_EQ(day["ceremony"], NameTables::ceremony_patrons[CeremonyIndex{ceremony}]);
+        EXPECT_EQ(day["ceremony"], deity);
     }
 }
 
@@ -107,7 +111,17 @@ TEST(DayJson, TheWorkedExampleAsLiteralValues) {
         "year_bearer": {"number": 12, "sign": 18, "sign_name": "tecpatl"}, "cycle_year": 37,
         "honoring": "Uixtocihuatl", "day_ruler": "Patecatl",
         "week": {"sign": 10, "sign_name": "itzcuintli", "ruler": "Xipe Totec"},
-        "ceremony": null})"));
+        "ceremony": null, "moveable_ceremony": false})"));
+}
+
+// 1 xochitl's ceremony, whose deity the name table does not record: a ceremony, without a name.
+TEST(DayJson, AMoveableCeremonyWithoutAKnownDeity) {
+    const json day = parsed(run_cli({"day", "2030-01-13", "--rule", "05-01", "--json"}));
+    EXPECT_EQ(day["number"], 1);
+    EXPECT_EQ(day["sign_name"], "xochitl");
+    EXPECT_TRUE(day["ceremony"].is_null());
+    EXPECT_EQ(day["moveable_ceremony"], true);
+    EXPECT_EQ(day.dump().find("(unknown)"), std::string::npos) << day.dump();
 }
 
 TEST(DayJson, EveryFieldUnderEveryKindOfRule) {
@@ -128,6 +142,7 @@ TEST(DayJson, EveryFieldUnderEveryKindOfRule) {
         {2000, 12, 31, "01-01", 0, "custom", "01-01"},       // uncounted
         {2023, 12, 31, "12-31", 364, "custom", "12-31"},     // new year's day
         {2050, 7, 4, "07-04", 184, "custom", "07-04"},
+        {2030, 1, 13, "05-01", 120, "custom", "05-01"},      // 1 xochitl: no deity recorded
     };
     for (const Case& c : cases) {
         char date[16];

@@ -119,7 +119,7 @@ TEST(SpanishCommandLine, DayMonthFindHoursAndIcsInSpanish) {
         lines_of(both({"compare", "2025-02-01", "--rule", "05-01"}).spanish.out);
     ASSERT_EQ(compare.size(), 8u);
     EXPECT_EQ(compare[1], "regla    cuenta          veintena             portador    ceremonia");
-    EXPECT_EQ(compare[2], "sahagun  -               bisiesto sin cuenta  -");
+    EXPECT_EQ(compare[2], "sahagun  -               día 366 sin cuenta  -");
     EXPECT_EQ(compare[6].substr(0, 9), "propia   ");
     for (const std::string& line : compare) EXPECT_LE(columns_of(line), 80u) << line;
 
@@ -127,8 +127,8 @@ TEST(SpanishCommandLine, DayMonthFindHoursAndIcsInSpanish) {
         both({"ics", "--from", "2025-01-31", "--to", "2025-02-01"}).spanish.out;
     EXPECT_NE(calendar.find("X-WR-CALNAME:Cuenta azteca (sahagun\\, año nuevo 02-02)"),
               std::string::npos);
-    EXPECT_NE(calendar.find("SUMMARY:día bisiesto sin cuenta"), std::string::npos) << calendar;
-    EXPECT_NE(calendar.find("\nDESCRIPTION:día bisiesto - sin cuenta"), std::string::npos)
+    EXPECT_NE(calendar.find("SUMMARY:día 366\\, fuera de la cuenta"), std::string::npos) << calendar;
+    EXPECT_NE(calendar.find("\nDESCRIPTION:día 366 del año solar - fuera de la cuenta"), std::string::npos)
         << calendar;
 }
 
@@ -138,7 +138,7 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
         std::string message;
     };
     const Case cases[] = {
-        {{"day", "2024-02-30"}, "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe"},
+        {{"day", "2024-02-30"}, "quelvandor: fecha '2024-02-30' no es válida: ese día no existe"},
         {{"day", "1939-12-31"}, "fecha '1939-12-31' está fuera del intervalo: las fechas van del "
                                 "1940-01-01 al 2099-12-31"},
         {{"day", "--rule", "vailant"}, "regla 'vailant' desconocida; ¿quiso decir 'vaillant'?"},
@@ -151,13 +151,13 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
         {{"find", "--number", "uno"}, "número 'uno' desconocido; un número es de 1 a 13"},
         {{"find", "--month", "19", "--month-day", "6"},
          "--month-day de los nemontemi '6' está fuera del intervalo: va de 1 a 5"},
-        {{"find", "--same-as", "1997-02-01"}, "es el día bisiesto sin cuenta con esta regla"},
-        {{"find", "--sign", "1", "--from", "2024-13-01"}, "--from '2024-13-01' no es una fecha"},
+        {{"find", "--same-as", "1997-02-01"}, "es, con esta regla, el día 366 del año solar, que queda fuera de la cuenta"},
+        {{"find", "--sign", "1", "--from", "2024-13-01"}, "--from '2024-13-01' no es válida"},
         {{"find", "--count"}, "quelvandor: --count necesita un valor (pruebe 'quelvandor find --help')"},
-        {{"find", "--sign", "1", "--count", "2", "--count", "3"}, "--count se da más de una vez"},
-        {{"find", "--ceremony=yes"}, "--ceremony no toma ningún valor"},
+        {{"find", "--sign", "1", "--count", "2", "--count", "3"}, "--count aparece más de una vez"},
+        {{"find", "--ceremony=yes"}, "--ceremony no lleva valor"},
         {{"hours", "--sunrise", "12:00", "--sunset", "18:00"},
-         "--sunrise '12:00' no es una hora válida: es HH:MM de 00:00 a 11:59"},
+         "--sunrise '12:00' no es una hora válida: debe ser HH:MM, de 00:00 a 11:59"},
         {{"hours", "--at", "91,0"}, "la latitud '91' está fuera del intervalo"},
         {{"today"}, "quelvandor: argumento inesperado 'today' (pruebe 'quelvandor --help')"},
         {{"ics", "--from", "2024-06-02", "--to", "2024-06-01"},
@@ -224,10 +224,46 @@ TEST(SpanishCommandLine, WithoutUtf8TheAccentsGo) {
     EXPECT_NE(find.out.find("ceremonia de las Cihuapipilti"), std::string::npos);
     // What the user typed keeps the rule of every refusal: a character beyond ASCII as '?'.
     const CommandOutcome typed = without_utf8({"day", "d\xC3\xAD" "a"});
-    EXPECT_NE(typed.err.find("fecha 'd?a' no es una fecha"), std::string::npos) << typed.err;
+    EXPECT_NE(typed.err.find("fecha 'd?a' no es valida"), std::string::npos) << typed.err;
     // And the screens, which draw their cells from UTF-8, have it back afterwards.
     const SpanishMessages spanish;
     EXPECT_EQ(lines_of(run_cli({"day", "2024-06-15"}).out).at(6), "señor del día - Patecatl");
+}
+
+// ISO-8859-1 takes every letter of the catalogue: the command line writes them in Latin-1's own
+// bytes, the opening question mark too, and nothing in UTF-8.
+TEST(SpanishCommandLine, InLatin1TheLettersAreLatin1Bytes) {
+    const SpanishMessages spanish;
+    const CommandOutcome day = run_cli({"day", "2024-06-15"}, Glyphs::latin1);
+    EXPECT_EQ(lines_of(day.out).at(6), "se\xf1or del d\xed" "a - Patecatl");
+    const CommandOutcome help = run_cli({"--help"}, Glyphs::latin1);
+    EXPECT_NE(help.out.find("2. an\xe1lisis del d\xed" "a"), std::string::npos) << help.out;
+    const CommandOutcome hint = run_cli({"find", "--sign", "cuahtli"}, Glyphs::latin1);
+    EXPECT_NE(hint.err.find("\xbfquiso decir 'cuauhtli'?"), std::string::npos) << hint.err;
+    const CommandOutcome month = run_cli({"month", "2024-12"}, Glyphs::latin1);
+    EXPECT_NE(month.out.find("mi\xe9"), std::string::npos) << month.out;
+    for (const std::string& text : {day.out, help.out, hint.err, month.out}) {
+        EXPECT_EQ(text.find('\xc3'), std::string::npos) << text;
+    }
+}
+
+// Messages in Spanish under LC_CTYPE=C, whose transliteration knows no letter: the program's
+// own table strips the accents, and leaves out ¿, which ASCII lacks.
+TEST(SpanishCommandLine, UnderTheCLocalesCharactersTheAccentsGoToo) {
+    const SpanishMessages spanish;
+    std::setlocale(LC_CTYPE, "C");
+    use_catalogue_characters(false);
+    const CommandOutcome day = run_cli({"day", "2024-06-15"}, Glyphs::ascii);
+    const CommandOutcome refusal = run_cli({"day", "2024-02-30"}, Glyphs::ascii);
+    const CommandOutcome hint = run_cli({"find", "--sign", "cuahtli"}, Glyphs::ascii);
+    use_catalogue_characters(true);
+    EXPECT_EQ(lines_of(day.out).at(6), "senor del dia - Patecatl");
+    EXPECT_NE(refusal.err.find("ese dia no existe"), std::string::npos) << refusal.err;
+    EXPECT_NE(hint.err.find("desconocido; quiso decir 'cuauhtli'?"), std::string::npos)
+        << hint.err;
+    for (const std::string& text : {day.out, refusal.err, hint.err}) {
+        for (const char c : text) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << text;
+    }
 }
 
 // A calendar file is UTF-8 by its format: its Spanish keeps every accent under a locale without
@@ -245,7 +281,7 @@ TEST(SpanishCommandLine, WithoutUtf8TheCalendarFileKeepsItsAccents) {
 TEST(SpanishCommandLine, HelpInSpanishOffersTheSameSubcommandsAndOptions) {
     const BothLanguages overview = both({"--help"});
     EXPECT_EQ(status_of(overview.spanish), 0);
-    EXPECT_TRUE(overview.spanish.out.starts_with("Uso: quelvandor [SUBORDEN [OPCIONES]]\n"));
+    EXPECT_TRUE(overview.spanish.out.starts_with("Uso: quelvandor [SUBCOMANDO [OPCIONES]]\n"));
     for (const std::string& line : lines_of(overview.spanish.out)) {
         EXPECT_LE(columns_of(line), 80u) << line;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "i18n/cp437.hpp"
+#include "i18n/glyphs.hpp"
 
 namespace quelvandor {
 namespace {
@@ -129,10 +130,46 @@ TEST(CodePage437, LettersWithoutACellStandUnaccentedAndTheRestAsQuestionMarks) {
 
 TEST(CodePage437, AsciiTextDropsTheAccentsAndKeepsItsLines) {
     EXPECT_EQ(ascii_from_utf8("análisis del día\nseñor de la trecena\t¿año?"),
-              "analisis del dia\nsenor de la trecena\t?ano?");
+              "analisis del dia\nsenor de la trecena\tano?");
     EXPECT_EQ(ascii_from_utf8("ÁGUILA, zopilote, caña, lagartija"), "AGUILA, zopilote, cana, lagartija");
     for (const char c : ascii_from_utf8("áéíóúüñÁÉÍÓÚÜÑ¿¡ºª")) {
         EXPECT_TRUE(c >= ' ' && c <= '~') << int(c);
+    }
+}
+
+// Latin-1 has every letter of the catalogue, the opening marks too: one byte each, the number
+// of the character; what it lacks stands as in ASCII.
+TEST(CodePage437, Latin1TextKeepsTheLettersInTheirOwnBytes) {
+    EXPECT_EQ(latin1_from_utf8("análisis del día\n¿año? ¡Ñ!"),
+              "an\xe1lisis del d\xed" "a\n\xbf" "a\xf1o? \xa1\xd1!");
+    EXPECT_EQ(latin1_from_utf8("ÁÉÍÓÚÜáéíóúü"), "\xc1\xc9\xcd\xd3\xda\xdc\xe1\xe9\xed\xf3\xfa\xfc");
+    // Beyond Latin-1: the stand-ins; a C1 control and a byte that is not UTF-8: '?'.
+    EXPECT_EQ(latin1_from_utf8("α ─ € \xc2\x9b \xff"), "a - ? ? ?");
+    EXPECT_EQ(text_for("¿año?", Glyphs::latin1), "\xbf" "a\xf1o?");
+    EXPECT_EQ(text_for("¿año?", Glyphs::ascii), "ano?");
+    EXPECT_EQ(text_for("¿año?", Glyphs::utf8), "¿año?");
+}
+
+// Each cell's glyph on each display: itself in UTF-8; in Latin-1 itself where Latin-1 has it
+// and else its ASCII stand-in; in ASCII the stand-in, a blank for the opening marks.
+TEST(CodePage437, EveryCellHasAGlyphOnEveryDisplay) {
+    for (int code = 0; code < 256; ++code) {
+        const auto cell = static_cast<std::uint8_t>(code);
+        const char32_t unicode = cp437_to_unicode(cell);
+        const char32_t ascii = static_cast<char32_t>(cp437_to_ascii(cell));
+        EXPECT_EQ(glyph_of_cell(cell, Glyphs::utf8), unicode) << code;
+        EXPECT_EQ(glyph_of_cell(cell, Glyphs::latin1), unicode < 0x100 ? unicode : ascii) << code;
+        EXPECT_EQ(glyph_of_cell(cell, Glyphs::ascii), dropped_in_ascii(cell) ? U' ' : ascii)
+            << code;
+    }
+    EXPECT_TRUE(dropped_in_ascii(168) && dropped_in_ascii(173) && !dropped_in_ascii('?'));
+}
+
+TEST(CodePage437, TheLocalesCharacterSetNamesTheGlyphs) {
+    EXPECT_EQ(glyphs_of_codeset("UTF-8"), Glyphs::utf8);
+    EXPECT_EQ(glyphs_of_codeset("ISO-8859-1"), Glyphs::latin1);
+    for (const char* codeset : {"ANSI_X3.4-1968", "ISO-8859-15", "KOI8-R", ""}) {
+        EXPECT_EQ(glyphs_of_codeset(codeset), Glyphs::ascii) << codeset;
     }
 }
 

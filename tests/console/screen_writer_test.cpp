@@ -522,5 +522,34 @@ TEST(ScreenWriter, LeavesTheOnlyCellOfATerminalThatWouldScrollAlone) {
     }
 }
 
+// A terminal in ISO-8859-1 takes the Spanish letters and marks as Latin-1's own bytes and the
+// lines as ASCII; one in ASCII takes the letters without accents, the opening mark as a blank.
+TEST(ScreenWriter, WritesTheBytesOfTheTerminalsCharacters) {
+    ScreenModel screen;
+    screen.locate(1, 1);
+    screen.write_text("\xa8opci\xa2n? se\xa4or \x9d");
+    screen.draw_line(0, 40, 100, 40);
+    const ColourSupport colours = ColourSupport::palette_256;
+    struct Case {
+        Glyphs glyphs;
+        std::string text;
+    };
+    const Case cases[] = {{Glyphs::latin1, "\xbfopci\xf3n? se\xf1or \xa5"},
+                          {Glyphs::ascii, " opcion? senor Y"},
+                          {Glyphs::utf8, "¿opción? señor ¥"}};
+    for (const Case& c : cases) {
+        ScreenWriter writer(xterm_controls(colours), colours, c.glyphs);
+        const std::string bytes = writer.draw(frame_of(screen, c.glyphs), std::nullopt);
+        EXPECT_NE(bytes.find(c.text), std::string::npos) << static_cast<int>(c.glyphs);
+        if (c.glyphs == Glyphs::utf8) continue;
+        for (const char byte : bytes) {
+            const auto code = static_cast<unsigned char>(byte);
+            EXPECT_TRUE(code < 0x80 || (c.glyphs == Glyphs::latin1 && c.text.find(byte) !=
+                                                                          std::string::npos))
+                << int(code);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quelvandor

@@ -36,7 +36,7 @@ grep -q '^DESCRIPTION:yei malinalli\\n3 hierba #12\\ndía 15 de la veintena' <<<
     fail "ics description: $out"
 
 out=$(spanish --help) || fail "--help failed"
-[ "$(row 1 "$out")" = "Uso: quelvandor [SUBORDEN [OPCIONES]]" ] || fail "--help: $out"
+[ "$(row 1 "$out")" = "Uso: quelvandor [SUBCOMANDO [OPCIONES]]" ] || fail "--help: $out"
 grep -q '^  2. análisis del día             M menú, R reiniciar, X salir$' <<<"$out" ||
     fail "--help's keys: $out"
 out=$(spanish find --help) || fail "find --help failed"
@@ -68,7 +68,7 @@ fi
 rm -f "$pdf"
 
 err=$(spanish day 2024-02-30 2>&1 >/dev/null)
-[ "$err" = "quelvandor: fecha '2024-02-30' no es una fecha: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
+[ "$err" = "quelvandor: fecha '2024-02-30' no es válida: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
     fail "a refusal: $err"
 
 # The JSON is for programs: the same bytes in every language.
@@ -81,7 +81,9 @@ for command in "day 2024-06-15 --json" "month 2024-12 --json" \
 done
 
 # LANGUAGE comes first where the locale is not C; LC_ALL before LANG; an ISO-8859-1 locale
-# gets the Spanish without its accents.
+# gets the Spanish in Latin-1's bytes; LC_MESSAGES in Spanish under LANG=C, the Spanish
+# without its accents, and without ¿, which ASCII lacks.
+latin1() { printf %s "$1" | iconv -f UTF-8 -t ISO-8859-1; }
 out=$(env -u LC_ALL LANG=en_US.UTF-8 LANGUAGE=es "$binary" day 2024-06-15 | head -1)
 [ "$out" = "fecha: 15 jun 2024" ] || fail "LANGUAGE=es: $out"
 out=$(env -u LANGUAGE LANG=en_US.UTF-8 LC_ALL=es_MX.UTF-8 "$binary" day 2024-06-15 | sed -n 7p)
@@ -89,23 +91,48 @@ out=$(env -u LANGUAGE LANG=en_US.UTF-8 LC_ALL=es_MX.UTF-8 "$binary" day 2024-06-
 out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX.UTF-8 LC_MESSAGES=C "$binary" day 2024-06-15 | head -1)
 [ "$out" = "date:  June 15  2024" ] || fail "LC_MESSAGES=C: $out"
 out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" day 2024-06-15 | sed -n 7p)
-[ "$out" = "senor del dia - Patecatl" ] || fail "LANG=es_MX: $out"
+[ "$out" = "$(latin1 "señor del día - Patecatl")" ] || fail "LANG=es_MX: $out"
+out=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" --help | sed -n 1p)
+[ "$out" = "$(latin1 "Uso: quelvandor [SUBCOMANDO [OPCIONES]]")" ] || fail "LANG=es_MX --help: $out"
+err=$(env -u LANGUAGE -u LC_ALL LANG=es_MX "$binary" find --sign cuahtli 2>&1 >/dev/null)
+case "$err" in
+    *"$(latin1 "¿quiso decir 'cuauhtli'?")"*) ;;
+    *) fail "LANG=es_MX, a hint: $err" ;;
+esac
+out=$(env -u LANGUAGE -u LC_ALL LANG=C LC_MESSAGES=es_MX.UTF-8 "$binary" day 2024-06-15 | sed -n 7p)
+[ "$out" = "senor del dia - Patecatl" ] || fail "LC_MESSAGES=es_MX.UTF-8 under LANG=C: $out"
+err=$(env -u LANGUAGE -u LC_ALL LANG=C LC_MESSAGES=es_MX.UTF-8 "$binary" find --sign cuahtli 2>&1 >/dev/null)
+case "$err" in
+    *"desconocido; quiso decir 'cuauhtli'?"*) ;;
+    *) fail "LC_MESSAGES=es_MX.UTF-8 under LANG=C, a hint: $err" ;;
+esac
+LC_ALL=C grep -q '[^ -~]' <<<"$err" && fail "LC_MESSAGES=es_MX.UTF-8 under LANG=C: $err"
 
 # Without a terminal the full-screen program's refusal is in the locale's characters too.
 err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" </dev/null 2>&1 >/dev/null)
-[ "$err" = "quelvandor: la entrada y la salida estandar deben ser una terminal" ] ||
+[ "$err" = "$(latin1 "quelvandor: la entrada y la salida estándar deben ser una terminal")" ] ||
     fail "LANG=es_MX without a terminal: $err"
+err=$(env -u LANGUAGE -u LC_ALL LANG=C LC_MESSAGES=es_MX.UTF-8 "$binary" </dev/null 2>&1 >/dev/null)
+[ "$err" = "quelvandor: la entrada y la salida estandar deben ser una terminal" ] ||
+    fail "LC_MESSAGES=es_MX.UTF-8 under LANG=C without a terminal: $err"
 err=$(spanish </dev/null 2>&1 >/dev/null)
 [ "$err" = "quelvandor: la entrada y la salida estándar deben ser una terminal" ] ||
     fail "LANG=es_MX.UTF-8 without a terminal: $err"
 
-# The system's reasons (strerror, in the C library's own catalogue) follow the same characters.
+# The system's reasons (strerror, in the C library's own catalogue) follow the same characters,
+# stripped by the program's own table where the C library's transliteration gives '?'.
 err=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" day 2024-06-15 2>&1 >&-)
 case "$err" in
-    'quelvandor: no se puede escribir en la salida estandar: '*) ;;
+    "$(latin1 'quelvandor: no se puede escribir en la salida estándar: ')"*) ;;
     *) fail "LANG=es_MX, standard output closed: $err" ;;
 esac
-LC_ALL=C grep -q '[^ -~]\|?' <<<"$err" && fail "LANG=es_MX, the system's reason: $err"
+LC_ALL=C grep -q '?' <<<"$err" && fail "LANG=es_MX, the system's reason: $err"
+err=$(env -u LANGUAGE -u LC_ALL LANG=C LC_MESSAGES=es_MX.UTF-8 "$binary" day 2024-06-15 2>&1 >&-)
+case "$err" in
+    'quelvandor: no se puede escribir en la salida estandar: '*) ;;
+    *) fail "LC_MESSAGES=es_MX.UTF-8 under LANG=C, standard output closed: $err" ;;
+esac
+LC_ALL=C grep -q '[^ -~]\|?' <<<"$err" && fail "LC_MESSAGES=es_MX.UTF-8 under LANG=C, the system's reason: $err"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

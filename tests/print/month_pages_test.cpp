@@ -203,6 +203,20 @@ TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
     }
 }
 
+// June 2024 under a new year on May 1 holds 1 xochitl's ceremony, whose deity the name table
+// does not record: the page says a moveable ceremony falls there, and names no "(unknown)".
+TEST(MonthPages, ACeremonyWithoutAKnownDeityIsAMoveableCeremony) {
+    ScratchFolder folder;
+    const std::string pdf = folder.file("month.pdf");
+    const PrintedRule rule{"05-01", FixedNewYear{120}};
+    write_bytes(pdf, printed_calendar({.year = 2024, .month = 6, .rule = rule}));
+    std::string text;
+    for (const std::string& line : page_lines(pdf, 1)) text += line + "\n";
+    EXPECT_EQ(text.find("unknown"), std::string::npos) << text;
+    EXPECT_NE(text.find("moveable"), std::string::npos) << text;
+    EXPECT_NE(text.find("ceremony for"), std::string::npos) << text;
+}
+
 // A word of the page and its box, as pdftotext -bbox gives them.
 struct PlacedWord {
     std::string text;

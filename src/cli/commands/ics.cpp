@@ -53,14 +53,16 @@ void write_ics(const CalendarFileRequest& request, const CommandContext& context
     // iCalendar's text is UTF-8, whatever the terminal could show.
     const CatalogueInUtf8 event_texts;
     const auto offset = rule.year_start_offset();
+    // The name shown in the user's language; the events' UIDs keep the rule's key.
+    const std::string rule_name = rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
     const std::string name =
         // TRANSLATORS: the calendar's name in a calendar app: %1$s the rule, %2$s its new year's
         // day as MM-DD.
         offset ? format_message(_("Aztec count (%1$s, new year %2$s)"),
-                                {rule.key(), new_year_text(*offset)})
+                                {rule_name, new_year_text(*offset)})
                // TRANSLATORS: the calendar's name in a calendar app for a rule without a fixed
                // new year's day: %s the rule.
-               : format_message(_("Aztec count (%s)"), {rule.key()});
+               : format_message(_("Aztec count (%s)"), {rule_name});
     write_calendar_file({name, context.version, request.stamp}, request.first, request.last,
                         rule, out);
 }

@@ -42,9 +42,10 @@ Frame frame_of(const ScreenModel& screen, Glyphs glyphs) {
     return frame;
 }
 
-ScreenWriter::ScreenWriter(TerminalControls controls, ColourSupport colours)
+ScreenWriter::ScreenWriter(TerminalControls controls, ColourSupport colours, Glyphs glyphs)
     : controls_(std::move(controls)),
       colours_(colours),
+      glyphs_(glyphs),
       renditions_(controls_, colours_),
       moves_(controls_) {}
 
@@ -122,7 +123,7 @@ std::optional<std::string> ScreenWriter::rewrite_between(int row, int from, int 
             !looks_same({cell.glyph, *state_.rendition}, cell) || !cell_is_writable(row, column)) {
             return std::nullopt;
         }
-        append_utf8(text, cell.glyph);
+        append_glyph(text, cell.glyph, glyphs_);
     }
     return text;
 }
@@ -146,7 +147,7 @@ void ScreenWriter::move_cursor(std::string& out, int row, int column) {
 void ScreenWriter::draw_cell(std::string& out, int row, int column, const Wanted& cell) {
     const Rendition rendition = chosen_rendition(cell);
     change_rendition(out, rendition);
-    append_utf8(out, cell.glyph);
+    append_glyph(out, cell.glyph, glyphs_);
     state_.cells[index_of(row, column)] = {cell.glyph, rendition};
     advance_cursor();
 }

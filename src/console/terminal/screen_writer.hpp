@@ -42,7 +42,8 @@ struct CursorSpot {
 
 class ScreenWriter {
 public:
-    ScreenWriter(TerminalControls controls, ColourSupport colours);
+    // `glyphs` are the bytes the terminal's characters take: the frames' glyphs are its own.
+    ScreenWriter(TerminalControls controls, ColourSupport colours, Glyphs glyphs = Glyphs::utf8);
 
     // The terminal's size; the screen takes its top left 80 x 25 cells.
     void set_terminal_size(int rows, int columns);
@@ -94,6 +95,7 @@ private:
 
     TerminalControls controls_;
     ColourSupport colours_;
+    Glyphs glyphs_;
     RenditionChanges renditions_;
     CursorMoves moves_;
 

@@ -209,7 +209,7 @@ const Key repaint_key{"\x0c"};
 
 struct TerminalBackend::State {
     bool active = false;
-    bool utf8 = false;
+    Glyphs glyphs = Glyphs::ascii;
     termios found_modes{};
     int rows = screen_rows;
     int columns = screen_columns;
@@ -269,7 +269,7 @@ void TerminalBackend::State::render() {
     const CursorSpot at{model->cursor_row(), model->cursor_column()};
     std::optional<CursorSpot> cursor;
     if (show_cursor) cursor = at;
-    write_all(writer->draw(frame_of(*model, utf8 ? Glyphs::utf8 : Glyphs::ascii), cursor, at));
+    write_all(writer->draw(frame_of(*model, glyphs), cursor, at));
 }
 
 void TerminalBackend::State::repaint() {
@@ -350,7 +350,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     // Not value-initialised: that would zero all of the writer's 150 KB before constructing
     // it; every member has its own initialiser.
     auto state = std::make_unique_for_overwrite<State>();
-    state->utf8 = adopt_user_locale();
+    state->glyphs = adopt_user_locale();
     if (tcgetattr(STDIN_FILENO, &state->found_modes) != 0) {
         give_back_signals();
         error = format_message(_("cannot read the terminal's modes: %s"), {std::strerror(errno)});
@@ -368,7 +368,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     if (!line_feed_keeps_column()) controls.cursor_down.clear();
     const bool with_colour = !colour_refused();
     state->writer.emplace(std::move(controls),
-                          colour_support_of(terminal_colour_count(), with_colour));
+                          colour_support_of(terminal_colour_count(), with_colour), state->glyphs);
     state->take_over();
     prepare_crash_restore(state->rows);
     return std::unique_ptr<TerminalBackend>(new TerminalBackend(std::move(state)));
@@ -437,12 +437,12 @@ void TerminalBackend::ring_bell() { state_->bell_due = true; }
 
 bool TerminalBackend::input_lost() const noexcept { return state_->input_lost; }
 
-bool adopt_user_locale() {
+Glyphs adopt_user_locale() {
     // The character set alone is the user's: numbers, dates and messages stay the C locale's,
     // so that every number the program reads or writes has a decimal point whatever the
     // locale's numbers use, and start-up reads one category of the locale rather than all.
     std::setlocale(LC_CTYPE, "");
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    return glyphs_of_codeset(nl_langinfo(CODESET));
 }
 
 std::string TerminalBackend::today_text() { return local_today_text(); }

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "console/backend.hpp"
+#include "i18n/glyphs.hpp"
 
 namespace quelvandor {
 
 // Takes up the user's locale, as every output of the program writes in it, except for its
-// numbers, which keep the decimal point; true when its characters are UTF-8.
-bool adopt_user_locale();
+// numbers, which keep the decimal point; the glyphs its character set writes.
+Glyphs adopt_user_locale();
 
 // Today's date by the local clock, as MM-DD-YYYY.
 std::string local_today_text();
