@@ -186,7 +186,7 @@ LocalZone LocalZone::from_tz_variable(std::optional<std::string_view> tz) {
         if (!path.starts_with(folder) || !is_database_name(path.substr(folder.size()))) {
             // TRANSLATORS: %s the TZ variable's value, in quotes.
             refuse_tz_variable(given, _("the TZ variable %s names a file outside the tz "
-                                        "database; name a zone with --tz, such as "
+                                        "database; set it to a zone, such as "
                                         "America/Mexico_City"));
         }
         return LocalZone(path.substr(folder.size()), given);
@@ -196,12 +196,12 @@ LocalZone LocalZone::from_tz_variable(std::optional<std::string_view> tz) {
         case PosixTzForm::rule: return LocalZone(std::string(value), given);
         case PosixTzForm::daylight_time_without_its_rule:
             refuse_tz_variable(given, _("the TZ variable %s names a daylight saving time without "
-                                        "the rule for it; name a zone with --tz, such as "
+                                        "the rule for it; set it to a zone, such as "
                                         "America/Mexico_City"));
         case PosixTzForm::not_a_rule: break;
     }
     refuse_tz_variable(given, _("the TZ variable %s is neither a zone of the tz database nor a "
-                                "POSIX rule; name a zone with --tz, such as America/Mexico_City"));
+                                "POSIX rule; set it to a zone, such as America/Mexico_City"));
 }
 
 LocalZone LocalZone::from_environment() {

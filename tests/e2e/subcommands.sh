@@ -84,7 +84,7 @@ for command in day month "find --sign 1" compare ics "hours --at 19.4,-99.1"; do
     # shellcheck disable=SC2086
     err=$(TZ=America/Mexico_city "$binary" $command 2>&1 >/dev/null) && status=0 || status=$?
     [ $status -eq 2 ] || fail "TZ=America/Mexico_city $command exited $status, not 2"
-    [ "$err" = "quelvandor: the TZ variable 'America/Mexico_city' is neither a zone of the tz database nor a POSIX rule; name a zone with --tz, such as America/Mexico_City" ] ||
+    [ "$err" = "quelvandor: the TZ variable 'America/Mexico_city' is neither a zone of the tz database nor a POSIX rule; set it to a zone, such as America/Mexico_City" ] ||
         fail "TZ=America/Mexico_city $command: $err"
 done
 

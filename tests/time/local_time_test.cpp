@@ -187,7 +187,7 @@ TEST(TzVariable, RefusesWhatItCannotReadHonestly) {
     for (const Case& c : cases) {
         EXPECT_EQ(usage_refusal([&] { LocalZone::from_tz_variable(c.tz); }),
                   "the TZ variable '" + std::string(c.tz) + "' " + c.why +
-                      "; name a zone with --tz, such as America/Mexico_City");
+                      "; set it to a zone, such as America/Mexico_City");
     }
 }
 
