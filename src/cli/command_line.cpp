@@ -134,7 +134,7 @@ std::string needs_a_value(std::string_view option) {
 std::optional<std::string> misuse_of(const std::vector<std::string>& arguments) {
     // The subcommand is the first argument that names one: the program itself takes no
     // value that could hide it.
-    const CommandSpec* command = nullptr;
+    const CommandEntry* command = nullptr;
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -175,9 +175,9 @@ std::optional<std::string> misuse_of(const std::vector<std::string>& arguments) 
 }
 
 // The first argument that names a subcommand: the one that runs.
-const CommandSpec* subcommand_of(const std::vector<std::string>& arguments) {
+const CommandEntry* subcommand_of(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
-        if (const CommandSpec* command = command_named(argument)) return command;
+        if (const CommandEntry* command = command_named(argument)) return command;
     }
     return nullptr;
 }
@@ -186,7 +186,7 @@ const CommandSpec* subcommand_of(const std::vector<std::string>& arguments) {
 // when the help is asked for: nothing else shows them.
 class Parser final : public ParsedCommand {
 public:
-    Parser(const std::string& version, const CommandSpec* command,
+    Parser(const std::string& version, const CommandEntry* command,
            const std::vector<std::string>& arguments, const CommandContext& context, bool help)
         : app_(help ? _("The calendar of the Aztecs of Mexico") : "", "quelvandor"),
           context_(context),
@@ -269,7 +269,7 @@ std::variant<Request, CommandOutcome> CommandLine::read(const std::vector<std::s
     if (const auto misuse = misuse_of(arguments)) {
         return refused(*misuse, context, more_help);
     }
-    const CommandSpec* command = subcommand_of(arguments);
+    const CommandEntry* command = subcommand_of(arguments);
     const bool help_asked = std::any_of(arguments.begin(), arguments.end(), [](const auto& a) {
         return a == "--help" || a == "-h";
     });

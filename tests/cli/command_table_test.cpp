@@ -59,7 +59,7 @@ std::map<std::string, std::set<std::string>> synopsis_options(const std::string&
 }
 
 // Each option of the table by the name the synopsis would give it: its first form.
-std::set<std::string> table_options(const CommandSpec& command) {
+std::set<std::string> table_options(const CommandEntry& command) {
     std::set<std::string> options;
     for (const OptionShape& option : command.options) {
         if (option.positional()) continue;
@@ -71,7 +71,7 @@ std::set<std::string> table_options(const CommandSpec& command) {
 TEST(CommandTable, EachSynopsisNamesExactlyTheOptionsOfItsSubcommand) {
     for (const char* page : {"man/quelvandor.1.in", "man/es/quelvandor.1.in"}) {
         const auto synopsis = synopsis_options(std::string(QUELVANDOR_SOURCE_DIR) + "/" + page);
-        for (const CommandSpec* command : command_list) {
+        for (const CommandEntry* command : command_list) {
             const auto found = synopsis.find(std::string(command->name));
             ASSERT_NE(found, synopsis.end()) << page << ": no synopsis of " << command->name;
             EXPECT_EQ(found->second, table_options(*command)) << page << ": " << command->name;
@@ -83,7 +83,7 @@ TEST(CommandTable, EachSynopsisNamesExactlyTheOptionsOfItsSubcommand) {
 TEST(CommandTable, EveryCompletionOffersEverySubcommandOptionAndRule) {
     for (const Shell shell : {Shell::bash, Shell::zsh, Shell::fish}) {
         const std::string script = completion_script(shell);
-        for (const CommandSpec* command : command_list) {
+        for (const CommandEntry* command : command_list) {
             EXPECT_NE(script.find(command->name), std::string::npos) << command->name;
             for (const OptionShape& option : command->options) {
                 if (option.positional()) continue;

@@ -11,18 +11,18 @@
 
 namespace quelvandor {
 
-const std::array<const CommandSpec*, 8> command_list{
+const std::array<const CommandEntry*, 8> command_list{
     &day_command,   &month_command, &find_command,    &hours_command,
     &ics_command,   &print_command, &compare_command, &completions_command};
 
-const CommandSpec* command_named(std::string_view name) {
-    for (const CommandSpec* command : command_list) {
+const CommandEntry* command_named(std::string_view name) {
+    for (const CommandEntry* command : command_list) {
         if (command->name == name) return command;
     }
     return nullptr;
 }
 
-const OptionShape* CommandSpec::option_named(std::string_view wanted) const {
+const OptionShape* CommandEntry::option_named(std::string_view wanted) const {
     for (const OptionShape& option : options) {
         if (option.positional()) continue;
         // "-o,--output" names one option twice.

@@ -8,9 +8,9 @@
 
 namespace quelvandor {
 
-extern const std::array<const CommandSpec*, 8> command_list;
+extern const std::array<const CommandEntry*, 8> command_list;
 
 // The subcommand of that name, or null.
-const CommandSpec* command_named(std::string_view name);
+const CommandEntry* command_named(std::string_view name);
 
 }  // namespace quelvandor

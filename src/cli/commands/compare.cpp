@@ -16,7 +16,7 @@ namespace {
 constexpr auto compare_shapes = shapes_of(compare_options);
 }  // namespace
 
-const CommandSpec compare_command{
+const CommandEntry compare_command{
     "compare", N_("One date under every correlation: sahagun, duran, vaillant and caso"),
     N_("Example: quelvandor compare 2026-12-24 --rule 05-01"), compare_shapes,
     &run_with<CompareOptions, compare_options, read_compare>};

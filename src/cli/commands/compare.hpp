@@ -25,7 +25,7 @@ inline constexpr std::array<Option<CompareOptions>, 3> compare_options{{
     json_option(&CompareOptions::json),
 }};
 
-extern const CommandSpec compare_command;
+extern const CommandEntry compare_command;
 
 // A date under every named correlation and a custom one.
 struct CompareRequest {

@@ -39,7 +39,7 @@ std::string offered_words(ValueKind kind) {
 
 std::string subcommand_words() {
     std::string words;
-    for (const CommandSpec* command : command_list) {
+    for (const CommandEntry* command : command_list) {
         if (!words.empty()) words += ' ';
         words += command->name;
     }
@@ -82,7 +82,7 @@ std::string bash_script() {
         "    fi\n"
         "    local words=\"\"\n"
         "    case \"$subcommand\" in\n";
-    for (const CommandSpec* command : command_list) {
+    for (const CommandEntry* command : command_list) {
         std::string options = "-h --help";
         std::string values;
         std::string positional;
@@ -152,7 +152,7 @@ std::string zsh_script() {
         "_quelvandor() {\n"
         "    local -a subcommands\n"
         "    subcommands=(\n";
-    for (const CommandSpec* command : command_list) {
+    for (const CommandEntry* command : command_list) {
         script += "        " + single_quoted(std::string(command->name) + ":" +
                                             zsh_description(command->about)) +
                   "\n";
@@ -166,7 +166,7 @@ std::string zsh_script() {
         "        return\n"
         "    fi\n"
         "    case ${words[2]} in\n";
-    for (const CommandSpec* command : command_list) {
+    for (const CommandEntry* command : command_list) {
         script += "        " + std::string(command->name) + ")\n";
         script += "            _arguments \\\n";
         script += "                " +
@@ -219,11 +219,11 @@ std::string fish_script() {
         "complete -c quelvandor -n __fish_use_subcommand -l help -d 'show this text and exit'\n"
         "complete -c quelvandor -n __fish_use_subcommand -l version -d 'show the version and "
         "exit'\n";
-    for (const CommandSpec* command : command_list) {
+    for (const CommandEntry* command : command_list) {
         script += "complete -c quelvandor -n __fish_use_subcommand -a " +
                   std::string(command->name) + " -d " + single_quoted(command->about) + "\n";
     }
-    for (const CommandSpec* command : command_list) {
+    for (const CommandEntry* command : command_list) {
         const std::string when =
             "complete -c quelvandor -n '__fish_seen_subcommand_from " +
             std::string(command->name) + "'";
@@ -257,7 +257,7 @@ std::string fish_script() {
 
 }  // namespace
 
-const CommandSpec completions_command{
+const CommandEntry completions_command{
     "completions", N_("The shell's completions of the subcommands and their options"),
     N_("Example: quelvandor completions bash > /etc/bash_completion.d/quelvandor"),
     completions_shapes, &run_with<CompletionsOptions, completions_options, read_completions>};

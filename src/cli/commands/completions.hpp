@@ -18,7 +18,7 @@ inline constexpr std::array<Option<CompletionsOptions>, 1> completions_options{{
     {{N_("shell"), ValueKind::shell, N_("bash, zsh or fish")}, &CompletionsOptions::shell},
 }};
 
-extern const CommandSpec completions_command;
+extern const CommandEntry completions_command;
 
 enum class Shell { bash, zsh, fish };
 

@@ -11,7 +11,7 @@ namespace {
 constexpr auto day_shapes = shapes_of(day_options);
 }  // namespace
 
-const CommandSpec day_command{"day", N_("The day analysis of a date, as the screen shows it"),
+const CommandEntry day_command{"day", N_("The day analysis of a date, as the screen shows it"),
                               N_("Example: quelvandor day 2024-06-15 --rule duran"), day_shapes,
                               &run_with<DayOptions, day_options, read_day>};
 

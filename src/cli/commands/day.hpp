@@ -24,7 +24,7 @@ inline constexpr std::array<Option<DayOptions>, 3> day_options{{
     json_option(&DayOptions::json),
 }};
 
-extern const CommandSpec day_command;
+extern const CommandEntry day_command;
 
 struct DayRequest {
     GregorianDate date;

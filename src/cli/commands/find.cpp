@@ -77,7 +77,7 @@ std::string found_line(GregorianDate date, const Correlation& correlation, Glyph
 
 }  // namespace
 
-const CommandSpec find_command{
+const CommandEntry find_command{
     "find", N_("The next dates that carry every field given (strictly after --from)"),
     N_("Example: quelvandor find --number 1 --sign acatl --count 3"), find_shapes,
     &run_with<FindOptions, find_options, read_find>};

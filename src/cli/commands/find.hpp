@@ -41,7 +41,7 @@ inline constexpr std::array<Option<FindOptions>, 11> find_options{{
     json_option(&FindOptions::json),
 }};
 
-extern const CommandSpec find_command;
+extern const CommandEntry find_command;
 
 struct FindRequest {
     DayQuery query;

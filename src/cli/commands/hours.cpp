@@ -21,7 +21,7 @@ namespace {
 constexpr auto hours_shapes = shapes_of(hours_options);
 }  // namespace
 
-const CommandSpec hours_command{
+const CommandEntry hours_command{
     "hours",
     N_("The hours of the day and night and their rulers, from the sunrise and sunset given or "
        "worked out for a place"),

@@ -36,7 +36,7 @@ inline constexpr std::array<Option<HoursOptions>, 7> hours_options{{
     json_option(&HoursOptions::json),
 }};
 
-extern const CommandSpec hours_command;
+extern const CommandEntry hours_command;
 
 // The hours from typed times.
 struct HoursRequest {

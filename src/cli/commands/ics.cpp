@@ -23,7 +23,7 @@ std::time_t stamp_of(const CommandContext& context) { return source_date_or(cont
 
 }  // namespace
 
-const CommandSpec ics_command{
+const CommandEntry ics_command{
     "ics", N_("An iCalendar file of the count: an all-day event for every day"),
     N_("Example: quelvandor ics --from 2025-01-01 --to 2026-12-31 > aztec.ics"), ics_shapes,
     &run_with<IcsOptions, ics_options, read_calendar_file>};

@@ -27,7 +27,7 @@ inline constexpr std::array<Option<IcsOptions>, 3> ics_options{{
     rule_option(&IcsOptions::rule),
 }};
 
-extern const CommandSpec ics_command;
+extern const CommandEntry ics_command;
 
 struct CalendarFileRequest {
     GregorianDate first;

@@ -10,7 +10,7 @@ namespace {
 constexpr auto month_shapes = shapes_of(month_options);
 }  // namespace
 
-const CommandSpec month_command{"month", N_("The month calendar, as the screen shows it"),
+const CommandEntry month_command{"month", N_("The month calendar, as the screen shows it"),
                                 N_("Example: quelvandor month 2024-06 > june.txt"), month_shapes,
                                 &run_with<MonthOptions, month_options, read_month>};
 

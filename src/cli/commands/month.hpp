@@ -24,7 +24,7 @@ inline constexpr std::array<Option<MonthOptions>, 3> month_options{{
     json_option(&MonthOptions::json),
 }};
 
-extern const CommandSpec month_command;
+extern const CommandEntry month_command;
 
 struct MonthRequest {
     YearMonth month;

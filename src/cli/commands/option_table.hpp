@@ -86,7 +86,7 @@ constexpr Option<Options> json_option(bool Options::* field) {
 // texts are wanted, which are looked up only then.
 class ParsedCommand;
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     const char* about;   // marked
     const char* footer;  // marked

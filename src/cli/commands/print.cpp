@@ -155,7 +155,7 @@ namespace {
 constexpr auto print_shapes = shapes_of(print_options);
 }  // namespace
 
-const CommandSpec print_command{
+const CommandEntry print_command{
     "print",
     N_("A calendar to print: a year's title page and twelve month pages as a PDF, or one "
        "month's page as a PDF, SVG or PNG"),

@@ -30,7 +30,7 @@ inline constexpr std::array<Option<PrintOptions>, 4> print_options{{
     rule_option(&PrintOptions::rule),
 }};
 
-extern const CommandSpec print_command;
+extern const CommandEntry print_command;
 
 struct PrintRequest {
     int year;
