@@ -231,7 +231,8 @@ struct TerminalBackend::State {
     void render();
     void handle_signals();
     void suspend();
-    void end_on_a_noted_terminating_signal();
+    template <typename Other>
+    void read_noted_signals(Other other);
     void restore(HandBack how);
 };
 
@@ -285,13 +286,17 @@ void TerminalBackend::State::suspend() {
     // Continued here after the shell's fg, or after its kill, which sends a stopped job
     // SIGCONT after SIGTERM: a signal that ends the program, noted while it was stopped, ends
     // it before it takes the terminal back, which from the background would stop it again.
-    end_on_a_noted_terminating_signal();
+    // The others (SIGCONT, SIGWINCH) ask for the repaint that taking the terminal back makes.
+    read_noted_signals([](int) {});
     set_disposition(SIGTSTP, note_signal);
     take_over();
     render();
 }
 
-void TerminalBackend::State::end_on_a_noted_terminating_signal() {
+// Every signal noted since the last reading: one that ends the program ends it here, with the
+// terminal handed back; each of the others goes to `other`.
+template <typename Other>
+void TerminalBackend::State::read_noted_signals(Other other) {
     unsigned char received[32];
     ssize_t count = 0;
     while ((count = read(signal_pipe[0], received, sizeof received)) > 0) {
@@ -301,9 +306,9 @@ void TerminalBackend::State::end_on_a_noted_terminating_signal() {
                 restore(HandBack::for_good);
                 _exit(128 + signal_number);
             }
+            other(signal_number);
         }
     }
-    // The others (SIGCONT, SIGWINCH) ask for the repaint that taking the terminal back makes.
 }
 
 void TerminalBackend::State::restore(HandBack how) {
@@ -315,22 +320,13 @@ void TerminalBackend::State::restore(HandBack how) {
 }
 
 void TerminalBackend::State::handle_signals() {
-    unsigned char received[32];
-    ssize_t count = 0;
-    while ((count = read(signal_pipe[0], received, sizeof received)) > 0) {
-        for (ssize_t i = 0; i < count; ++i) {
-            const int signal_number = received[i];
-            if (is_terminating(signal_number)) {
-                restore(HandBack::for_good);
-                _exit(128 + signal_number);
-            }
-            if (signal_number == SIGTSTP) {
-                suspend();
-            } else {
-                repaint();  // SIGWINCH, SIGCONT
-            }
+    read_noted_signals([this](int signal_number) {
+        if (signal_number == SIGTSTP) {
+            suspend();
+        } else {
+            repaint();  // SIGWINCH, SIGCONT
         }
-    }
+    });
 }
 
 std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
