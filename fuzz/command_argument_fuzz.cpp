@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "calendar/failure.hpp"
 #include "fuzz_check.hpp"
 

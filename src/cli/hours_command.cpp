@@ -1,7 +1,7 @@
 // Turning 24-hour times into the hours screen's entries, and its table into JSON.
 #include "cli/hours_command.hpp"
 
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "screens/hours/hours_screen.hpp"
 
 namespace quelvandor {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calendar/day_place.hpp"
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "i18n/glyphs.hpp"
 #include "time/hour_division.hpp"
 

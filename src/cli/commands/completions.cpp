@@ -8,7 +8,7 @@
 #include "calendar/rule.hpp"
 #include "cli/commands/command_list.hpp"
 #include "cli/commands/parsed_command.hpp"
-#include "cli/name_lookup.hpp"
+#include "formats/name_lookup.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/translate.hpp"

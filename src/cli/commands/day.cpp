@@ -1,6 +1,6 @@
 #include "cli/commands/day.hpp"
 
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
 #include "cli/screen_text.hpp"

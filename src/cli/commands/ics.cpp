@@ -4,7 +4,7 @@
 
 #include "calendar/date_texts.hpp"
 #include "calendar/failure.hpp"
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
 #include "i18n/message_format.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calendar/rule.hpp"
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "cli/command_context.hpp"
 #include "cli/commands/option_table.hpp"
 

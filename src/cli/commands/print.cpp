@@ -9,7 +9,7 @@
 
 #include "calendar/rule.hpp"
 #include "calendar/ascii_text.hpp"
-#include "cli/name_lookup.hpp"
+#include "formats/name_lookup.hpp"
 #include "cli/output_file.hpp"
 #include "cli/source_date.hpp"
 #include "calendar/failure.hpp"

@@ -2,7 +2,7 @@
 
 #include "calendar/date_texts.hpp"
 #include "calendar/failure.hpp"
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 

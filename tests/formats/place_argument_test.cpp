@@ -1,6 +1,6 @@
 // A place typed as LAT,LON: the forms taken, the shapes and ranges refused, and how a place
 // is shown.
-#include "cli/place_argument.hpp"
+#include "formats/place_argument.hpp"
 
 #include <gtest/gtest.h>
 

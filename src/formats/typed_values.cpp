@@ -1,5 +1,5 @@
 // Reading dates, months, rules and times from the command line.
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 
 #include <array>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/ascii_text.hpp"
-#include "cli/name_lookup.hpp"
+#include "formats/name_lookup.hpp"
 #include "calendar/failure.hpp"
 #include "i18n/printable.hpp"
 #include "i18n/message_format.hpp"

@@ -1,5 +1,5 @@
 // Looking up numbers, signs and twenty-day months by their digits or their names.
-#include "cli/name_lookup.hpp"
+#include "formats/name_lookup.hpp"
 
 #include <algorithm>
 #include <initializer_list>

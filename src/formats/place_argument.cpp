@@ -1,5 +1,5 @@
 // Reading and writing a place's coordinates.
-#include "cli/place_argument.hpp"
+#include "formats/place_argument.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The year-start rules by name and as a day of their own, and the dates at the range's ends.
 #include <gtest/gtest.h>
 
-#include "cli/arguments.hpp"
+#include "formats/typed_values.hpp"
 #include "command_runner.hpp"
 
 namespace quelvandor {
