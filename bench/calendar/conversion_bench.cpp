@@ -63,7 +63,7 @@ void march_first(benchmark::State& state) { convert_dates(state, 59); }
 void place_under_standard_rule(benchmark::State& state) {
     place_dates(state, FixedNewYear{standard_year_start_offset});
 }
-void place_under_caso(benchmark::State& state) { place_dates(state, CasoCount{}); }
+void place_under_caso(benchmark::State& state) { place_dates(state, caso_count); }
 
 BENCHMARK(standard_rule);
 BENCHMARK(march_first);

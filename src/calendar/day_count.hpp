@@ -50,14 +50,16 @@ struct DayOfCount {
     friend constexpr bool operator==(DayOfCount, DayOfCount) noexcept = default;
 };
 
-// The day `days` (>= 0) further on: number and sign advance together, each in its own cycle.
+// The day `days` further on, or back where `days` is negative: number and sign advance
+// together, each in its own cycle.
 constexpr DayOfCount advance(DayOfCount d, int days) noexcept {
-    calendar_expects(days >= 0);
-    return {DayNumber{(d.number.value() - 1 + days) % 13 + 1},  // [1, 13]
-            wrapped_sign(d.sign.value() + days)};
+    const int number_from_1 = (d.number.value() - 1 + days % 13 + 13) % 13;  // [0, 12]
+    return {DayNumber{number_from_1 + 1}, wrapped_sign(d.sign.value() + days % 20)};
 }
 
 static_assert(advance({DayNumber{13}, DaySign{20}}, 1) == DayOfCount{DayNumber{1}, DaySign{1}});
 static_assert(advance({DayNumber{1}, DaySign{1}}, 260) == DayOfCount{DayNumber{1}, DaySign{1}});
+static_assert(advance({DayNumber{1}, DaySign{1}}, -1) == DayOfCount{DayNumber{13}, DaySign{20}});
+static_assert(advance({DayNumber{1}, DaySign{1}}, -260) == DayOfCount{DayNumber{1}, DaySign{1}});
 
 }  // namespace quelvandor

@@ -1,4 +1,5 @@
-// The rule a day is counted under: a named correlation, or a new year's day of one's own. One
+// The rule a day is counted under: a named correlation, a new year's day of one's own, or a
+// continuous count anchored on a day of one's own. One
 // table names them all; the command line, the comparison, the help, the year-start dialogue
 // and the completions read it, and nothing compares a rule by its name.
 #pragma once
@@ -14,7 +15,7 @@
 
 namespace quelvandor {
 
-enum class RuleId : unsigned char { sahagun, duran, vaillant, caso, custom };
+enum class RuleId : unsigned char { sahagun, duran, vaillant, caso, custom, anchor };
 
 struct NamedRule {
     RuleId id;
@@ -38,12 +39,21 @@ inline constexpr std::array<NamedRule, 4> named_rules{{
 
 // What a rule of one's own is called where a name is wanted.
 inline constexpr std::string_view custom_rule_key = "custom";
+inline constexpr std::string_view anchor_rule_key = "anchor";
 
 class Rule {
 public:
     static constexpr Rule named(RuleId id) noexcept {
-        calendar_expects(id != RuleId::custom);
+        calendar_expects(id != RuleId::custom && id != RuleId::anchor);
         return Rule{id, named_rule(id).year_start_offset.value_or(no_offset)};
+    }
+
+    // A continuous count, with Caso's vague year and year bearers, fixed by a day of one's
+    // own. Caso's own anchor given this way is still a rule of one's own, named by its anchor.
+    static constexpr Rule anchored(const Anchor& anchor) noexcept {
+        Rule rule{RuleId::anchor, no_offset};
+        rule.anchor_ = anchor;
+        return rule;
     }
 
     static constexpr Rule standard() noexcept { return named(RuleId::sahagun); }
@@ -61,12 +71,21 @@ public:
     constexpr RuleId id() const noexcept { return id_; }
     constexpr bool is_custom() const noexcept { return id_ == RuleId::custom; }
 
+    // The anchor of a continuous count given by one; none for the named and fixed rules.
+    constexpr std::optional<Anchor> own_anchor() const noexcept {
+        if (id_ != RuleId::anchor) return std::nullopt;
+        return anchor_;
+    }
+
     constexpr std::string_view key() const noexcept {
+        if (id_ == RuleId::anchor) return anchor_rule_key;
         return is_custom() ? custom_rule_key : named_rule(id_).key;
     }
 
-    // Marked for the catalogue; a rule of one's own is "custom".
+    // Marked for the catalogue; a rule of one's own is "custom", an anchor of one's own
+    // "anchor".
     constexpr std::string_view display_name() const noexcept {
+        if (id_ == RuleId::anchor) return N_("anchor");
         return is_custom() ? std::string_view(N_("custom")) : named_rule(id_).display_name;
     }
 
@@ -76,11 +95,14 @@ public:
     }
 
     constexpr Correlation correlation() const noexcept {
-        if (offset_ == no_offset) return CasoCount{};
+        if (offset_ == no_offset) return ContinuousCount{anchor_};
         return FixedNewYear{offset_};
     }
 
-    friend constexpr bool operator==(Rule, Rule) noexcept = default;
+    // The dates the rule is worked out for.
+    constexpr DateSpan span() const noexcept { return span_of(correlation()); }
+
+    friend constexpr bool operator==(const Rule&, const Rule&) noexcept = default;
 
 private:
     static constexpr int no_offset = -1;
@@ -97,6 +119,7 @@ private:
 
     RuleId id_;
     int offset_;
+    Anchor anchor_ = caso_anchor;  // of a continuous count; Caso's for the fixed rules too
 };
 
 // New year's day of an offset, as a month and day of a common year.
@@ -130,5 +153,10 @@ static_assert(Rule::with_new_year(59) == Rule::named(RuleId::duran));
 static_assert(Rule::with_new_year(60).is_custom() && Rule::with_new_year(60).key() == "custom");
 static_assert(!Rule::named(RuleId::caso).year_start_offset());
 static_assert(Rule::standard().correlation() == Correlation{FixedNewYear{32}});
+static_assert(Rule::named(RuleId::caso).correlation() == Correlation{caso_count});
+static_assert(Rule::anchored(caso_anchor).correlation() == Correlation{caso_count});
+static_assert(Rule::anchored(caso_anchor) != Rule::named(RuleId::caso));
+static_assert(Rule::anchored(caso_anchor).key() == "anchor");
+static_assert(Rule::standard().span() == fixed_new_year_span);
 
 }  // namespace quelvandor

@@ -11,7 +11,8 @@
 #include <optional>
 
 #include "calendar/calendar_expects.hpp"
-#include "calendar/caso_correlation.hpp"
+#include "calendar/continuous_count.hpp"
+#include "calendar/date_span.hpp"
 #include "calendar/day_count.hpp"
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
@@ -19,11 +20,6 @@
 #include "calendar/rule.hpp"
 
 namespace quelvandor {
-
-struct DateSpan {
-    GregorianDate first;
-    GregorianDate last;
-};
 
 struct SolarMonthRow {
     SolarMonth month{1};
@@ -97,7 +93,7 @@ constexpr SolarYearTable fixed_solar_year_table(int year, int year_start_offset)
 constexpr SolarYearTable vague_solar_year_table(int year) noexcept {
     calendar_expects(first_supported_year <= year && year <= last_supported_year);
     const std::chrono::sys_days january_1 = to_sys_days({year, 1, 1});
-    const int day_of_january_1 = place_of_day({year, 1, 1}, CasoCount{}).solar_day;  // [1, 365]
+    const int day_of_january_1 = place_of_day({year, 1, 1}, caso_count).solar_day;  // [1, 365]
     const std::chrono::sys_days izcalli =
         january_1 + std::chrono::days{(days_in_vague_year + 1 - day_of_january_1) %
                                       days_in_vague_year};
@@ -105,11 +101,11 @@ constexpr SolarYearTable vague_solar_year_table(int year) noexcept {
     const GregorianDate last_of_tititl = from_sys_days(izcalli - std::chrono::days{6});
     calendar_expects(last_of_tititl.year == year && first_izcalli.year == year);
     return {.first_day = first_izcalli,
-            .bearer = *place_of_day(first_izcalli, CasoCount{}).year_bearer,
+            .bearer = *place_of_day(first_izcalli, caso_count).year_bearer,
             .months = solar_month_rows(first_izcalli, vague_year_order),
             .has_uncounted_day = false,
             .uncounted_day = {},
-            .year_before = YearBefore{*place_of_day(last_of_tititl, CasoCount{}).year_bearer,
+            .year_before = YearBefore{*place_of_day(last_of_tititl, caso_count).year_bearer,
                                       last_of_tititl}};
 }
 

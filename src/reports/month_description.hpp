@@ -134,7 +134,7 @@ static_assert(describe_month(1997, 2, standard_year_start_offset).day(2).month_s
 static_assert(describe_month(1997, 2, 42).day(11).uncounted);
 static_assert(describe_month(1997, 2, 42).day(12).month_start);
 // Caso's vague year ends with the Nemontemi on 2026-10-02 and opens with 1 Izcalli the day after.
-static_assert(describe_month(2026, 10, CasoCount{}).day(2).solar_month == nemontemi);
-static_assert(describe_month(2026, 10, CasoCount{}).day(3).month_start);
+static_assert(describe_month(2026, 10, caso_count).day(2).solar_month == nemontemi);
+static_assert(describe_month(2026, 10, caso_count).day(3).month_start);
 
 }  // namespace quelvandor

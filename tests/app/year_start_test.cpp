@@ -77,7 +77,7 @@ TEST(YearStartChoice, CasoIsTheFifthChoiceAndCountsUnderItsCorrelation) {
     YearStart s{"4"};
     for (int i = 0; i < menu_line_count; ++i) EXPECT_EQ(s.row(1 + i), menu_lines[i]) << i;
     EXPECT_EQ(s.text(5, 1, 23), std::string(17, ' ') + "4=Caso");
-    EXPECT_EQ(s.rule.correlation(), Correlation{CasoCount{}});
+    EXPECT_EQ(s.rule.correlation(), Correlation{caso_count});
     EXPECT_EQ(s.rule.key(), "caso");
 }
 

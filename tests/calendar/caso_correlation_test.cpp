@@ -58,7 +58,7 @@ TEST(CasoCorrelation, KnownDaysInTheOracleAndInTheCore) {
         EXPECT_EQ(oracle.vague_day, k.vague_day);
         EXPECT_EQ(oracle.bearer, k.bearer);
 
-        const DayPlace place = place_of_day(k.date, CasoCount{});
+        const DayPlace place = place_of_day(k.date, caso_count);
         EXPECT_FALSE(place.uncounted);
         EXPECT_EQ(place.count, (DayOfCount{DayNumber{k.number}, DaySign{k.sign}}));
         EXPECT_EQ(place.solar_month, SolarMonth{k.month});
@@ -80,7 +80,7 @@ TEST(CasoCorrelation, EverySupportedDateAgainstTheOracle) {
     std::optional<DayPlace> before;
     for (const test_dates::SupportedDate& d : test_dates::supported_dates()) {
         const CasoChronoPlace oracle = caso_chrono_place(d.days);
-        const DayPlace place = place_of_day({d.year, d.month, d.day}, CasoCount{});
+        const DayPlace place = place_of_day({d.year, d.month, d.day}, caso_count);
         const auto where = [&d](const char* what) {
             return std::string(what) + " on " + std::to_string(d.year) + "-" +
                    std::to_string(d.month) + "-" + std::to_string(d.day);

@@ -182,9 +182,9 @@ TEST(ScreenText, DayUnderCasoIsTheDayAnalysisDrawingOfItsDate) {
         const auto first = test_dates::sys_days_of(2026, 1, 1);
         for (int d = 0; d < 400; ++d) {
             const GregorianDate date = date_of(first + std::chrono::days{d});
-            write_day_analysis(console, date, place_of_day(date, CasoCount{}));
+            write_day_analysis(console, date, place_of_day(date, caso_count));
             for (const Glyphs glyphs : both_glyphs) {
-                ASSERT_EQ(day_text(date, CasoCount{}, glyphs),
+                ASSERT_EQ(day_text(date, caso_count, glyphs),
                           screen_text(console.screen(), 1, 13, glyphs))
                     << language << ' ' << iso(date.year, date.month, date.day) << ' '
                     << name_of(glyphs);
@@ -196,7 +196,7 @@ TEST(ScreenText, DayUnderCasoIsTheDayAnalysisDrawingOfItsDate) {
     Console console{backend};
     for (const GregorianDate date : {GregorianDate{2026, 10, 2}, GregorianDate{2026, 10, 3},
                                      GregorianDate{2026, 12, 24}}) {
-        write_day_analysis(console, date, place_of_day(date, CasoCount{}));
+        write_day_analysis(console, date, place_of_day(date, caso_count));
         for (const Glyphs glyphs : both_glyphs) {
             const CommandOutcome printed =
                 run_cli({"day", iso(date.year, date.month, date.day), "--rule", "caso"}, glyphs);

@@ -32,7 +32,7 @@ TEST(Arguments, CasoIsTheContinuousCountInAnyCase) {
     for (const char* text : {"caso", "Caso", "CASO"}) {
         const Rule rule = parse_rule(text);
         EXPECT_EQ(rule.key(), "caso") << text;
-        EXPECT_EQ(rule.correlation(), Correlation{CasoCount{}}) << text;
+        EXPECT_EQ(rule.correlation(), Correlation{caso_count}) << text;
     }
 }
 

@@ -148,7 +148,7 @@ TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderCasosCorrelation) {
     for (const YearCase& y : years) {
         const PrintJob job{.year = y.year,
                            .month = std::nullopt,
-                           .rule = {"Caso", CasoCount{}},
+                           .rule = {"Caso", caso_count},
                            .paper = y.paper};
         const std::string pdf = folder.file("year.pdf");
         write_bytes(pdf, printed_calendar(job));
@@ -188,7 +188,7 @@ TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
          "Sahagun rule: new year's day on February 2", "Tititl \u00B7 Izcalli \u00B7 Nemontemi"},
         // October 2026 under Caso: the Nemontemi to the 2nd, 1 Izcalli on the 3rd, 1 Atlcoualco
         // on the 23rd.
-        {2026, 10, {"Caso", CasoCount{}},
+        {2026, 10, {"Caso", caso_count},
          "Caso's correlation: a count unbroken by leap days",
          "Nemontemi \u00B7 Izcalli \u00B7 Atlcoualco"},
     };

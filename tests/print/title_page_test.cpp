@@ -83,7 +83,7 @@ TEST(TitlePage, CasosVagueYearFromIzcalliAndTheYearBeforeIt) {
     const std::string pdf = folder.file("year.pdf");
     for (const int year : {1940, 1943, 2024, 2026, 2099}) {
         write_bytes(pdf, printed_calendar(
-                             {.year = year, .month = std::nullopt, .rule = {"Caso", CasoCount{}}}));
+                             {.year = year, .month = std::nullopt, .rule = {"Caso", caso_count}}));
         const std::vector<std::string> lines = page_lines(pdf, 1);
         const std::string where = "caso " + std::to_string(year);
         ASSERT_FALSE(lines.empty()) << where;

@@ -134,7 +134,7 @@ TEST(MonthDescription, EveryMonthUnderCasosCorrelationAgreesWithTheOracle) {
     testing::FaultCollector faults;
     for (int year = first_supported_year; year <= last_supported_year; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            const MonthDescription description = describe_month(year, month, CasoCount{});
+            const MonthDescription description = describe_month(year, month, caso_count);
             const sys_days first_day = sys_days_of(year, month, 1);
             int ceremonies = 0;
             for (int d = 1; d <= description.layout.month_length; ++d) {

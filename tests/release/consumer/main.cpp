@@ -10,7 +10,7 @@
 int main() {
     using namespace quelvandor;
     const GregorianDate christmas_eve{2026, 12, 24};
-    const DayPlace place = place_of_day(christmas_eve, CasoCount{});
+    const DayPlace place = place_of_day(christmas_eve, caso_count);
     std::cout << place.count.number.value() << ' ' << NameTables::sign_names[place.count.sign]
               << '\n';
     std::cout << day_json(christmas_eve, Rule::named(RuleId::caso)).dump(2) << '\n';

@@ -484,7 +484,7 @@ TEST(MonthView, February1997UnderVaillantsRule) {
 TEST(MonthView, October2026UnderCasosCorrelation) {
     ScriptedBackend keys;
     Console console{keys};
-    draw_month(console, 2026, 10, CasoCount{});
+    draw_month(console, 2026, 10, caso_count);
     const ScreenModel& screen = console.screen();
     const auto cell = [&screen](int row, int column_of_week) {
         return testing::text_at(screen, row, 12 + 9 * column_of_week, 9);
