@@ -127,6 +127,39 @@ std::string needs_a_value(std::string_view option) {
     return format_message(_("%s needs a value"), {option});
 }
 
+// A value that begins with a minus: a date of a year before 1 (-0586-07-24), a day number
+// (jd:-5 begins otherwise) or a negative number; no option of the program begins with "-" and
+// a digit.
+bool is_negative_value(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
+}
+
+// The arguments as CLI11 reads them whole: an option's value that begins with a minus joined
+// to it (--from=-0586-01-01), and such a positional value after "--", where CLI11 takes it
+// for a positional rather than a short option.
+std::vector<std::string> with_negative_values_marked(const std::vector<std::string>& arguments,
+                                                     const CommandEntry* command) {
+    std::vector<std::string> marked;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const OptionShape* shape = command != nullptr ? command->option_named(argument) : nullptr;
+        if (shape != nullptr && shape->takes_value() && i + 1 < arguments.size() &&
+            is_negative_value(arguments[i + 1])) {
+            marked.push_back(argument + "=" + arguments[++i]);
+        } else if (is_negative_value(argument)) {
+            positional.push_back(argument);
+        } else {
+            marked.push_back(argument);
+        }
+    }
+    if (!positional.empty()) {
+        marked.emplace_back("--");
+        marked.insert(marked.end(), positional.begin(), positional.end());
+    }
+    return marked;
+}
+
 // An option used against its shape, in the program's words: a flag given a value (even
 // one CLI11 would read as a truth value), an option given twice or without its value, a
 // short option other than -h (or a cluster of them). CLI11 would refuse most of these in
@@ -142,6 +175,7 @@ std::optional<std::string> misuse_of(const std::vector<std::string>& arguments) 
         // CLI11 would still read some of what follows it as options.
         if (argument == "--") return unexpected(argument);
         if (command == nullptr && (command = command_named(argument)) != nullptr) continue;
+        if (is_negative_value(argument)) continue;
         if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' && argument != "-h" &&
             !(command != nullptr && command->option_named(argument) != nullptr)) {
             return unexpected(argument);
@@ -188,11 +222,12 @@ class Parser final : public ParsedCommand {
 public:
     Parser(const std::string& version, const CommandEntry* command,
            const std::vector<std::string>& arguments, const CommandContext& context, bool help)
-        : app_(help ? _("The calendar of the Aztecs of Mexico") : "", "quelvandor"),
+        : arguments_(with_negative_values_marked(arguments, command)),
+          app_(help ? _("The calendar of the Aztecs of Mexico") : "", "quelvandor"),
           context_(context),
           help_(help) {
         argv_.push_back("quelvandor");
-        for (const std::string& argument : arguments) argv_.push_back(argument.c_str());
+        for (const std::string& argument : arguments_) argv_.push_back(argument.c_str());
         app_.set_version_flag("--version", "quelvandor " + version);
         app_.require_subcommand(0, 1);
         if (help_) {
@@ -237,6 +272,7 @@ public:
     const CommandContext& context() const override { return context_; }
 
 private:
+    std::vector<std::string> arguments_;
     CLI::App app_;
     CLI::App* sub_ = nullptr;
     std::vector<const char*> argv_;

@@ -26,8 +26,9 @@ public:
 
 }  // namespace
 
-std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs) {
-    const DayReport day = day_report(date, correlation);
+std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs,
+                     DateCalendar calendar) {
+    const DayReport day = day_report(date, correlation, calendar);
     const std::span<const std::string> rows(day.rows);
     return text_of_rows(rows.first(std::min(rows.size(), printed_day_rows)), glyphs);
 }

@@ -13,7 +13,8 @@
 namespace quelvandor {
 
 // The day analysis of a supported date: its report and ceremony lines, rows 1 to 13.
-std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs);
+std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs glyphs,
+                     DateCalendar calendar = DateCalendar::automatic);
 
 // The month calendar, rows 1 to 24: the grid with the count in every cell and the twenty-day
 // months beside it.

@@ -30,10 +30,12 @@ std::string row(std::string_view rule, std::string_view count, std::string_view 
            "\n";
 }
 
-std::string row_of(GregorianDate date, Rule rule) {
+std::string row_of(GregorianDate date, const Rule& rule) {
     const DayPlace place = place_of_day(date, rule.correlation());
     const std::string bearer = place.year_bearer ? count_words(*place.year_bearer) : "-";
-    const std::string name = rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
+    const std::string name = rule.is_custom()   ? C_("rule", "custom")
+                             : rule.own_anchor() ? C_("rule", "anchor")
+                                                 : std::string(rule.key());
     if (place.uncounted) {
         // TRANSLATORS: twenty cells at most, in the column of the twenty-day month.
         return row(name, "-", C_("comparison", "uncounted leap day"), bearer, "");
@@ -59,28 +61,58 @@ std::vector<Rule> compared_rules(std::optional<Rule> custom) {
     return rules;
 }
 
-std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules) {
-    std::string text = iso_date(date) + "\n";
+std::vector<Rule> rules_counting(GregorianDate date, const std::vector<Rule>& rules) {
+    std::vector<Rule> counting;
+    for (const Rule& rule : rules) {
+        if (rule.span().contains(date)) counting.push_back(rule);
+    }
+    return counting;
+}
+
+std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules,
+                            DateCalendar calendar) {
+    std::string text = written_date(date, calendar) + "\n";
     // TRANSLATORS: the table's headings, at most 8, 15, 20, 11 and 22 cells.
     text += row(_("rule"), _("count"), C_("heading", "twenty-day month"), _("year bearer"),
                 _("ceremony"));
-    for (const Rule rule : rules) text += row_of(date, rule);
+    const std::vector<Rule> counting = rules_counting(date, rules);
+    for (const Rule& rule : counting) text += row_of(date, rule);
+    if (counting.size() < rules.size()) {
+        // TRANSLATORS: the line under the table of a date outside 1940-2099, 80 cells at most.
+        return text + _("The fixed new year's days count 1940-2099 only and are not shown; caso: "
+                        "unbroken count") +
+               "\n";
+    }
     // TRANSLATORS: the line under the table, 80 cells at most.
     return text + _("Fixed new year's day, leap day passed over; caso: unbroken count, drifting "
                     "year") +
            "\n";
 }
 
-Json comparison_json(GregorianDate date, const std::vector<Rule>& rules) {
+Json comparison_json(GregorianDate date, const std::vector<Rule>& rules, DateCalendar calendar) {
     Json correlations = Json::array();
-    for (const Rule rule : rules) {
-        Json day = day_json(date, rule);
+    Json left_out = Json::array();
+    Json said_once;
+    for (const Rule& rule : rules) {
+        if (!rule.span().contains(date)) {
+            left_out.push_back(rule_json(rule, calendar));
+            continue;
+        }
+        Json day = day_json(date, rule, calendar);
         // Said once for all of them.
-        day.erase("date");
-        day.erase("weekday");
+        for (const char* key : {"date", "calendar", "jd", "rd", "weekday"}) {
+            said_once[key] = day[key];
+            day.erase(key);
+        }
         correlations.push_back(std::move(day));
     }
-    return {{"date", iso_date(date)}, {"correlations", correlations}};
+    return {{"date", said_once["date"]},
+            {"calendar", said_once["calendar"]},
+            {"jd", said_once["jd"]},
+            {"rd", said_once["rd"]},
+            {"correlations", correlations},
+            // The rules whose dates do not reach this one.
+            {"not_counting", left_out}};
 }
 
 }  // namespace quelvandor

@@ -14,9 +14,15 @@ namespace quelvandor {
 std::vector<Rule> compared_rules(std::optional<Rule> custom);
 
 // The date, the table within 80 columns and a line on how the correlations differ.
-std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules);
+std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules,
+                            DateCalendar calendar = DateCalendar::automatic);
 
-// {"date": ..., "correlations": [{"rule": ..., and the fields of the day}, ...]}
-Json comparison_json(GregorianDate date, const std::vector<Rule>& rules);
+// {"date": ..., "calendar": ..., "jd": ..., "rd": ..., "correlations": [{"rule": ..., and the
+// fields of the day}, ...], "not_counting": [the rules whose dates do not reach it]}
+Json comparison_json(GregorianDate date, const std::vector<Rule>& rules,
+                     DateCalendar calendar = DateCalendar::automatic);
+
+// The rules of `rules` whose span holds the date, in their order.
+std::vector<Rule> rules_counting(GregorianDate date, const std::vector<Rule>& rules);
 
 }  // namespace quelvandor

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "calendar/date_texts.hpp"
+#include "calendar/day_numbers.hpp"
 #include "calendar/name_tables.hpp"
+#include "formats/anchor_text.hpp"
 
 namespace quelvandor {
 namespace {
@@ -17,24 +19,30 @@ Json text_or_null(std::string_view text) { return text.empty() ? Json() : Json(t
 
 }  // namespace
 
-Json rule_json(Rule rule) {
+Json rule_json(const Rule& rule, DateCalendar calendar) {
     const auto offset = rule.year_start_offset();
-    return {{"name", rule.key()}, {"new_year", offset ? Json(new_year_text(*offset)) : Json()}};
+    Json json = {{"name", rule.key()}};
+    if (const auto anchor = rule.own_anchor()) json["anchor"] = anchor_text(*anchor, calendar);
+    json["new_year"] = offset ? Json(new_year_text(*offset)) : Json();
+    return json;
 }
 
-Json day_json(GregorianDate date, Rule rule) {
-    return day_json(day_facts(date, place_of_day(date, rule.correlation())), rule);
+Json day_json(GregorianDate date, const Rule& rule, DateCalendar calendar) {
+    return day_json(day_facts(date, place_of_day(date, rule.correlation()), calendar), rule,
+                    calendar);
 }
 
-Json day_json(const DayFacts& report, Rule rule) {
+Json day_json(const DayFacts& report, const Rule& rule, DateCalendar calendar) {
     const GregorianDate date = report.date;
     const DayPlace& place = report.place;
     const DayNames& names = report.names;
     Json day;
-    day["date"] = iso_date(date);
-    day["weekday"] = weekday_names[static_cast<std::size_t>(
-        weekday_of(date.year, date.month, date.day))];
-    day["rule"] = rule_json(rule);
+    day["date"] = iso_date(report.written);
+    day["calendar"] = report.written.calendar == CivilCalendar::julian ? "julian" : "gregorian";
+    day["jd"] = julian_day_number_of(date).value;
+    day["rd"] = rata_die_of(date).value;
+    day["weekday"] = weekday_names[static_cast<std::size_t>(weekday_of(date))];
+    day["rule"] = rule_json(rule, calendar);
     day["uncounted"] = place.uncounted;
     if (place.uncounted) return day;
 

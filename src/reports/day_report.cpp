@@ -114,25 +114,28 @@ DayReportWords::DayReportWords()
       ceremony(cells_of(_("day of moveable ceremony "))),
       in_honor(cells_of(_("in honor  of %s"))) {}
 
-DayFacts day_facts(GregorianDate date, const DayPlace& place) {
+DayFacts day_facts(GregorianDate date, const DayPlace& place, DateCalendar calendar) {
     const DayNumber number = place.count.number;
     const DaySign sign = place.count.sign;
     const DaySign week_sign = week_first_sign(number, sign);
     // The uncounted day's count is the fixed year's sign 3, on which no ceremony falls.
     const int ceremony = moveable_ceremony(number, sign);
+    // An anchor of one's own may give its years bearers outside the round of 52.
+    const bool in_round = place.year_bearer && is_year_bearer(*place.year_bearer);
     return {date,
+            civil_date_of(date, calendar),
             place,
             week_sign,
             ceremony,
-            place.year_bearer ? std::optional<int>{cycle_year_of_bearer(*place.year_bearer)}
-                              : std::nullopt,
+            in_round ? std::optional<int>{cycle_year_of_bearer(*place.year_bearer)} : std::nullopt,
             names_of(place, week_sign, ceremony)};
 }
 
-DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportWords& words) {
-    DayReport day{day_facts(date, place), {}, 0};
+DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportWords& words,
+                     DateCalendar calendar) {
+    DayReport day{day_facts(date, place, calendar), {}, 0};
     day.rows.reserve(printed_day_rows);
-    add_line(day.rows, words.date + shown_date(words.date_line, date.year, date.month, date.day));
+    add_line(day.rows, words.date + shown_date(words.date_line, day.written));
     if (place.uncounted) {
         add_line(day.rows, words.uncounted);
     } else {
@@ -147,8 +150,8 @@ DayReport day_report(GregorianDate date, const DayPlace& place) {
     return day_report(date, place, DayReportWords{});
 }
 
-DayReport day_report(GregorianDate date, const Correlation& correlation) {
-    return day_report(date, place_of_day(date, correlation));
+DayReport day_report(GregorianDate date, const Correlation& correlation, DateCalendar calendar) {
+    return day_report(date, place_of_day(date, correlation), DayReportWords{}, calendar);
 }
 
 }  // namespace quelvandor

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/civil_date.hpp"
 #include "calendar/day_count.hpp"
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian_date.hpp"
@@ -56,6 +57,7 @@ struct DayNames {
 // What the report is made of: the day's values and the tables' names for them.
 struct DayFacts {
     GregorianDate date;
+    CivilDate written;  // the date as the run writes it
     DayPlace place;
     DaySign week_sign;  // the sign numbered 1 that opens the day's thirteen-day week
     int ceremony;       // the moveable ceremony's index 1..14, 0 for none
@@ -84,10 +86,15 @@ struct DayReport : DayFacts {
 inline constexpr std::size_t printed_day_rows = 13;
 
 // The values alone, for what writes no rows (JSON).
-DayFacts day_facts(GregorianDate date, const DayPlace& place);
+// `calendar` says how the date is written (the Gregorian calendar throughout 1940-2099 in all but
+// the Julian).
+DayFacts day_facts(GregorianDate date, const DayPlace& place,
+                   DateCalendar calendar = DateCalendar::automatic);
 
-DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportWords& words);
+DayReport day_report(GregorianDate date, const DayPlace& place, const DayReportWords& words,
+                     DateCalendar calendar = DateCalendar::automatic);
 DayReport day_report(GregorianDate date, const DayPlace& place);
-DayReport day_report(GregorianDate date, const Correlation& correlation);
+DayReport day_report(GregorianDate date, const Correlation& correlation,
+                     DateCalendar calendar = DateCalendar::automatic);
 
 }  // namespace quelvandor

@@ -1,6 +1,6 @@
-// Scanning the supported dates for a query. Under a fixed new year the pairing of the two
-// counts shifts by one day after each uncounted day, so there is no closed formula: 58,440
-// days are few enough to scan.
+// Scanning the dates of a correlation for a query. Under a fixed new year the pairing of the
+// two counts shifts by one day after each uncounted day, so there is no closed formula: 58,440
+// days are few enough to scan, and so are the 2.2 million of a continuous count's span.
 #include "reports/day_search.hpp"
 
 #include "calendar/ceremonies.hpp"
@@ -26,8 +26,9 @@ std::vector<GregorianDate> find_days(const DayQuery& query, const Correlation& c
                                      GregorianDate from, SearchDirection direction, int count) {
     std::vector<GregorianDate> found;
     const bool forward = direction == SearchDirection::forward;
+    const DateSpan span = span_of(correlation);
     for (GregorianDate date = forward ? next_day(from) : previous_day(from);
-         is_supported(date) && static_cast<int>(found.size()) < count;
+         span.contains(date) && static_cast<int>(found.size()) < count;
          date = forward ? next_day(date) : previous_day(date)) {
         if (matches(query, place_of_day(date, correlation))) {
             found.push_back(date);
@@ -37,7 +38,7 @@ std::vector<GregorianDate> find_days(const DayQuery& query, const Correlation& c
 }
 
 bool occurs_in_supported_range(const DayQuery& query, const Correlation& correlation) {
-    return !find_days(query, correlation, previous_day(first_supported_date),
+    return !find_days(query, correlation, previous_day(span_of(correlation).first),
                       SearchDirection::forward, 1)
                 .empty();
 }

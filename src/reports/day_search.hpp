@@ -30,12 +30,12 @@ bool matches(const DayQuery& query, const DayPlace& day) noexcept;
 
 enum class SearchDirection { forward, backward };
 
-// Up to `count` supported dates strictly after `from` (strictly before, going backward) that
+// Up to `count` dates of the correlation's span strictly after `from` (strictly before, going backward) that
 // match, nearest first, under the correlation.
 std::vector<GregorianDate> find_days(const DayQuery& query, const Correlation& correlation,
                                      GregorianDate from, SearchDirection direction, int count);
 
-// Whether any supported date matches under the correlation.
+// Whether any date of the correlation's span matches under it.
 bool occurs_in_supported_range(const DayQuery& query, const Correlation& correlation);
 
 // The query in words, as in "3 acatl on 7 Toxcatl" or "numbered 4, a ceremony day".

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "calendar/civil_date.hpp"
 #include "calendar/day_count.hpp"
 #include "calendar/name_tables.hpp"
 
@@ -47,10 +48,14 @@ struct DateLineWords {
 
     std::string format;
     std::array<std::string, 12> abbreviations;  // shown_month_abbreviation of each month
+    std::string before_common_era;               // "%s BCE"
+    std::string julian;                          // "(Julian)"
 };
 
 // "Jun  15  2024 " in English: the month, the day and the year, as a date line shows them.
 std::string shown_date(int year, int month, int day);
 std::string shown_date(const DateLineWords& words, int year, int month, int day);
+// A date of either calendar: a year before 1 as "587 BCE", a Julian date marked so.
+std::string shown_date(const DateLineWords& words, CivilDate date);
 
 }  // namespace quelvandor

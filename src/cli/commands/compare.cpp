@@ -22,8 +22,17 @@ const CommandEntry compare_command{
     &run_with<CompareOptions, compare_options, read_compare>};
 
 CompareRequest read_compare(const CompareOptions& typed, const CommandContext& context) {
-    const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
+    const DateCalendar calendar = typed.calendar ? parse_calendar(*typed.calendar)
+                                                 : DateCalendar::automatic;
+    // The widest span of them all: the rules that do not reach the date are left out.
+    const DateReading reading{calendar, continuous_count_span};
+    const GregorianDate date = !typed.date ? supported_today(context, reading)
+                                           : parse_date(*typed.date, _("date"), reading);
     std::optional<Rule> custom;
+    if (typed.rule && typed.anchor) {
+        throw Failure::refusal(_("--rule and --anchor each add a row: give one of them"));
+    }
+    if (typed.anchor) custom = Rule::anchored(parse_anchor(*typed.anchor, calendar));
     if (typed.rule) {
         custom = parse_rule(*typed.rule);
         if (!custom->is_custom()) {
@@ -33,12 +42,14 @@ CompareRequest read_compare(const CompareOptions& typed, const CommandContext& c
                 {custom->key()}));
         }
     }
-    return {date, compared_rules(custom), typed.json};
+    return {date, compared_rules(custom), calendar, typed.json};
 }
 
 std::string print(const CompareRequest& request, const CommandContext& context) {
-    if (request.json) return json_text(comparison_json(request.date, request.rules));
-    return text_for(comparison_text(request.date, request.rules), context.glyphs);
+    if (request.json) {
+        return json_text(comparison_json(request.date, request.rules, request.calendar));
+    }
+    return text_for(comparison_text(request.date, request.rules, request.calendar), context.glyphs);
 }
 
 }  // namespace quelvandor

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/civil_date.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "calendar/rule.hpp"
 #include "cli/command_context.hpp"
@@ -14,14 +15,20 @@ namespace quelvandor {
 struct CompareOptions {
     TypedText date;
     TypedText rule;
+    TypedText anchor;
+    TypedText calendar;
     bool json = false;
 };
 
-inline constexpr std::array<Option<CompareOptions>, 3> compare_options{{
-    {{N_("date"), ValueKind::date, N_("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)")},
+inline constexpr std::array<Option<CompareOptions>, 5> compare_options{{
+    {{N_("date"), ValueKind::date,
+      N_("YYYY-MM-DD, jd:N or rd:N, 3000 BCE to 3000 CE; the fixed new years 1940-2099 (default: "
+         "today)")},
      &CompareOptions::date},
     {{"--rule", ValueKind::custom_rule, N_("a custom new year's day as MM-DD, shown too")},
      &CompareOptions::rule},
+    anchor_option(&CompareOptions::anchor),
+    calendar_option(&CompareOptions::calendar),
     json_option(&CompareOptions::json),
 }};
 
@@ -31,6 +38,7 @@ extern const CommandEntry compare_command;
 struct CompareRequest {
     GregorianDate date;
     std::vector<Rule> rules;
+    DateCalendar calendar;
     bool json;
 };
 

@@ -31,6 +31,7 @@ std::string offered_words(ValueKind kind) {
             }
             return words;
         }
+        case ValueKind::calendar: return "auto gregorian julian";
         case ValueKind::paper: return "a4 letter";
         case ValueKind::shell: return "bash zsh fish";
         default: return {};

@@ -16,14 +16,15 @@ const CommandEntry day_command{"day", N_("The day analysis of a date, as the scr
                               &run_with<DayOptions, day_options, read_day>};
 
 DayRequest read_day(const DayOptions& options, const CommandContext& context) {
-    const GregorianDate date =
-        !options.date ? supported_today(context) : parse_date(*options.date);
-    return {date, rule_of(options.rule), options.json};
+    const CountChoice count = count_choice(options.rule, options.anchor, options.calendar);
+    const GregorianDate date = !options.date ? supported_today(context, count.reading())
+                                             : parse_date(*options.date, _("date"), count.reading());
+    return {date, count.rule, count.calendar, options.json};
 }
 
 std::string print(const DayRequest& request, const CommandContext& context) {
-    if (request.json) return json_text(day_json(request.date, request.rule));
-    return day_text(request.date, request.rule.correlation(), context.glyphs);
+    if (request.json) return json_text(day_json(request.date, request.rule, request.calendar));
+    return day_text(request.date, request.rule.correlation(), context.glyphs, request.calendar);
 }
 
 }  // namespace quelvandor

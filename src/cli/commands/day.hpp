@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calendar/civil_date.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "calendar/rule.hpp"
 #include "cli/command_context.hpp"
@@ -13,14 +14,19 @@ namespace quelvandor {
 struct DayOptions {
     TypedText date;
     TypedText rule;
+    TypedText anchor;
+    TypedText calendar;
     bool json = false;
 };
 
-inline constexpr std::array<Option<DayOptions>, 3> day_options{{
+inline constexpr std::array<Option<DayOptions>, 5> day_options{{
     // TRANSLATORS: the name of the date argument in the help.
-    {{N_("date"), ValueKind::date, N_("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)")},
+    {{N_("date"), ValueKind::date,
+      N_("YYYY-MM-DD, jd:N or rd:N, 1940-2099 (3000 BCE to 3000 CE under caso) (default: today)")},
      &DayOptions::date},
     rule_option(&DayOptions::rule),
+    anchor_option(&DayOptions::anchor),
+    calendar_option(&DayOptions::calendar),
     json_option(&DayOptions::json),
 }};
 
@@ -29,6 +35,7 @@ extern const CommandEntry day_command;
 struct DayRequest {
     GregorianDate date;
     Rule rule;
+    DateCalendar calendar;
     bool json;
 };
 

@@ -1,6 +1,7 @@
 // find FIELD...: the next (or previous) dates that carry every field given.
 #pragma once
 
+#include "calendar/civil_date.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "calendar/rule.hpp"
 #include "cli/command_context.hpp"
@@ -10,13 +11,13 @@
 namespace quelvandor {
 
 struct FindOptions {
-    TypedText number, sign, solar_month, month_day, same_as, from, count, rule;
+    TypedText number, sign, solar_month, month_day, same_as, from, count, rule, anchor, calendar;
     bool ceremony = false;
     bool previous = false;
     bool json = false;
 };
 
-inline constexpr std::array<Option<FindOptions>, 11> find_options{{
+inline constexpr std::array<Option<FindOptions>, 13> find_options{{
     {{"--number", ValueKind::name, N_("1 to 13 or its name (ce ... matlactlihuanyei)")},
      &FindOptions::number},
     {{"--sign", ValueKind::name, N_("1 to 20, its name (acatl) or its meaning (reed)")},
@@ -28,9 +29,9 @@ inline constexpr std::array<Option<FindOptions>, 11> find_options{{
       N_("day of the twenty-day month: 1 to 20 (1 to 5 in the Nemontemi)")},
      &FindOptions::month_day},
     {{"--ceremony", ValueKind::flag, N_("a day of a moveable ceremony")}, &FindOptions::ceremony},
-    {{"--same-as", ValueKind::date, N_("the number and sign of this date (YYYY-MM-DD)")},
+    {{"--same-as", ValueKind::date, N_("the number and sign of this date (YYYY-MM-DD, jd:N, rd:N)")},
      &FindOptions::same_as},
-    {{"--from", ValueKind::date, N_("search from this date, YYYY-MM-DD (default: today)")},
+    {{"--from", ValueKind::date, N_("search from this date, YYYY-MM-DD, jd:N or rd:N (default: today)")},
      &FindOptions::from},
     {{"--previous", ValueKind::flag, N_("the dates before --from, nearest first")},
      &FindOptions::previous},
@@ -38,6 +39,8 @@ inline constexpr std::array<Option<FindOptions>, 11> find_options{{
       N_("how many dates (default: 1); fewer found are listed, with a note on standard error")},
      &FindOptions::count},
     rule_option(&FindOptions::rule),
+    anchor_option(&FindOptions::anchor),
+    calendar_option(&FindOptions::calendar),
     json_option(&FindOptions::json),
 }};
 
@@ -49,6 +52,7 @@ struct FindRequest {
     SearchDirection direction;
     int count;
     Rule rule;
+    DateCalendar calendar;
     bool json;
 };
 

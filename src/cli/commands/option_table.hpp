@@ -33,6 +33,8 @@ enum class ValueKind {
     period,
     rule,
     custom_rule,
+    calendar,
+    anchor,
     name,
     number,
     time,
@@ -73,6 +75,22 @@ constexpr Option<Options> rule_option(TypedText Options::* field) {
     return {{"--rule", ValueKind::rule,
              N_("correlation: sahagun (default, Feb 2), duran (Mar 1), vaillant (Feb 12), MM-DD "
                 "or caso")},
+            field};
+}
+
+template <typename Options>
+constexpr Option<Options> anchor_option(TypedText Options::* field) {
+    return {{"--anchor", ValueKind::anchor,
+             N_("a continuous count of your own: 'DATE = NUMBER SIGN, DAY MONTH' (caso is "
+                "'1521-08-13 = 1 coatl, 2 Xocotl Uetzi')")},
+            field};
+}
+
+template <typename Options>
+constexpr Option<Options> calendar_option(TypedText Options::* field) {
+    return {{"--calendar", ValueKind::calendar,
+             N_("dates read and written: auto (default: Julian before 1582-10-15), gregorian or "
+                "julian")},
             field};
 }
 

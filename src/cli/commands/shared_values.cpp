@@ -2,14 +2,15 @@
 
 #include "calendar/date_texts.hpp"
 #include "calendar/failure.hpp"
+#include "formats/anchor_text.hpp"
 #include "formats/typed_values.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 
 namespace quelvandor {
 
-GregorianDate supported_today(GregorianDate today) {
-    if (!is_supported(today)) {
+GregorianDate supported_today(GregorianDate today, const DateSpan& span) {
+    if (!span.contains(today)) {
         throw Failure::refusal(format_message(
             _("today, %s, is outside the supported dates 1940-01-01 to 2099-12-31: give a date"),
             {iso_date(today)}));
@@ -29,5 +30,19 @@ LocalZone zone_of_run(const CommandContext& context) {
 }
 
 Rule rule_of(const TypedText& typed) { return !typed ? Rule::standard() : parse_rule(*typed); }
+
+std::string rule_name_of(const Rule& rule, DateCalendar calendar) {
+    if (const auto anchor = rule.own_anchor()) return "'" + anchor_text(*anchor, calendar) + "'";
+    return rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
+}
+
+CountChoice count_choice(const TypedText& rule, const TypedText& anchor, const TypedText& calendar) {
+    const DateCalendar dates = calendar ? parse_calendar(*calendar) : DateCalendar::automatic;
+    if (rule && anchor) {
+        throw Failure::refusal(
+            _("--rule and --anchor each name the count: give one of them"));
+    }
+    return {dates, anchor ? Rule::anchored(parse_anchor(*anchor, dates)) : rule_of(rule)};
+}
 
 }  // namespace quelvandor
