@@ -110,6 +110,7 @@ Json comparison_json(GregorianDate date, const std::vector<Rule>& rules, DateCal
             {"calendar", said_once["calendar"]},
             {"jd", said_once["jd"]},
             {"rd", said_once["rd"]},
+            {"weekday", said_once["weekday"]},
             {"correlations", correlations},
             // The rules whose dates do not reach this one.
             {"not_counting", left_out}};

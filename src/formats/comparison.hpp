@@ -17,7 +17,7 @@ std::vector<Rule> compared_rules(std::optional<Rule> custom);
 std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules,
                             DateCalendar calendar = DateCalendar::automatic);
 
-// {"date": ..., "calendar": ..., "jd": ..., "rd": ..., "correlations": [{"rule": ..., and the
+// {"date": ..., "calendar": ..., "jd": ..., "rd": ..., "weekday": ..., "correlations": [{"rule": ..., and the
 // fields of the day}, ...], "not_counting": [the rules whose dates do not reach it]}
 Json comparison_json(GregorianDate date, const std::vector<Rule>& rules,
                      DateCalendar calendar = DateCalendar::automatic);

@@ -234,7 +234,8 @@ Anchor parse_anchor(std::string_view text, DateCalendar calendar) {
         throw Failure::refusal(format_message(_("bad --anchor %1$s: %2$s"), {shown, form}));
     }
     const GregorianDate date =
-        parse_date(text.substr(0, equals), "--anchor", {calendar, continuous_count_span});
+        parse_date(without_blanks_around(text.substr(0, equals)), "--anchor",
+                   {calendar, continuous_count_span});
     // The first word names the number and the rest the sign; the first word after the comma
     // the day and the rest the month, whose names may have two words.
     const auto split = [&](std::string_view part) {

@@ -81,7 +81,10 @@ std::string shown_date(const DateLineWords& words, CivilDate date) {
                                  ? std::to_string(date.year)
                                  : format_message(words.before_common_era, {std::to_string(1 - date.year)});
     std::string text = shown_date(words, year, date.month, date.day);
-    if (date.calendar == CivilCalendar::julian) text += words.julian;
+    if (date.calendar == CivilCalendar::julian) {
+        if (!text.empty() && text.back() != ' ') text += ' ';
+        text += words.julian;
+    }
     return text;
 }
 

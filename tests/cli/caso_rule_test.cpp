@@ -69,8 +69,8 @@ void expect_caso_day(const json& day, const CasoChronoPlace& p) {
 TEST(CasoRule, TheDayJsonOfTheKnownDays) {
     const json day = parsed(run_cli({"day", "2026-12-24", "--rule", "caso", "--json"}));
     EXPECT_EQ(day, json::parse(R"({
-        "date": "2026-12-24", "weekday": "Thursday",
-        "rule": {"name": "caso", "new_year": null}, "uncounted": false,
+        "date": "2026-12-24", "calendar": "gregorian", "jd": 2461399, "rd": 739974,
+        "weekday": "Thursday", "rule": {"name": "caso", "new_year": null}, "uncounted": false,
         "number": 11, "number_name": "matlactlihuance", "sign": 16,
         "sign_name": "cozcaquahtli", "sign_meaning": "vulture",
         "solar_month": 4, "solar_month_name": "Uei Tocoztli", "solar_month_day": 3,
@@ -106,22 +106,26 @@ TEST(CasoRule, EachDayOfAMonthInTheJson) {
     }
 }
 
-// The dates a scan of the oracle finds after (or before) `from`.
+// The dates a scan of the oracle finds after (or before) `from`: Caso's count runs on past
+// 1940-2099, so the scan reaches well beyond the searches' starting dates.
 std::vector<std::string> scanned(bool (*wanted)(const CasoChronoPlace&), const std::string& from,
                                  bool previous, int count) {
+    using namespace std::chrono;
     std::vector<std::string> found;
-    const auto& dates = test_dates::supported_dates();
-    const auto take = [&](const test_dates::SupportedDate& d) {
-        const std::string date = iso(d.year, d.month, d.day);
+    const auto take = [&](sys_days d) {
+        const year_month_day ymd{d};
+        const std::string date = iso(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
         if (int(found.size()) < count && (previous ? date < from : date > from) &&
-            wanted(caso_chrono_place(d.days))) {
+            wanted(caso_chrono_place(d))) {
             found.push_back(date);
         }
     };
+    const sys_days first = test_dates::sys_days_of(1850, 1, 1);
+    const sys_days last = test_dates::sys_days_of(2199, 12, 31);
     if (previous) {
-        for (auto d = dates.rbegin(); d != dates.rend(); ++d) take(*d);
+        for (sys_days d = last; d >= first; d -= days{1}) take(d);
     } else {
-        for (const auto& d : dates) take(d);
+        for (sys_days d = first; d <= last; d += days{1}) take(d);
     }
     return found;
 }

@@ -154,15 +154,19 @@ TEST(Compare, TheJsonHoldsEachRulesDay) {
     const json comparison = json::parse(outcome.out);
     std::vector<std::string> keys;
     for (const auto& item : comparison.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"date", "correlations"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"date", "calendar", "jd", "rd", "weekday",
+                                              "correlations", "not_counting"}));
     EXPECT_EQ(comparison["date"], "2026-10-01");
+    EXPECT_EQ(comparison["not_counting"], json::array());
     const json& correlations = comparison["correlations"];
     ASSERT_EQ(correlations.size(), 5u);
     const char* const rules[] = {"sahagun", "duran", "vaillant", "caso", "05-01"};
     for (std::size_t i = 0; i < 5; ++i) {
         json day = json::parse(run_cli({"day", "2026-10-01", "--rule", rules[i], "--json"}).out);
-        day.erase("date");
-        day.erase("weekday");
+        for (const char* key : {"date", "calendar", "jd", "rd", "weekday"}) {
+            EXPECT_EQ(comparison[key], day[key]) << key;
+            day.erase(key);
+        }
         EXPECT_EQ(correlations[i], day) << rules[i];
         EXPECT_EQ(correlations[i].begin().key(), "rule") << rules[i];
     }
@@ -180,9 +184,31 @@ TEST(Compare, RefusesANamedRuleAndADateOutOfRange) {
     EXPECT_EQ(named.err,
               "quelvandor: compare shows duran already; --rule adds a custom new year's day as "
               "MM-DD\n");
-    const CommandOutcome early = run_cli({"compare", "1939-12-31"});
+    const CommandOutcome early = run_cli({"compare", "-3000-12-07"});
     EXPECT_EQ(status_of(early), 2);
     EXPECT_NE(early.err.find("out of range"), std::string::npos) << early.err;
+}
+
+// Before 1940 the fixed new years count no days: only Caso's row, and a line that says so.
+TEST(Compare, ADateBefore1940ShowsTheRulesThatCountIt) {
+    const CommandOutcome outcome = run_cli({"compare", "1521-08-13", "--json"});
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
+    const json comparison = json::parse(outcome.out);
+    EXPECT_EQ(comparison["calendar"], "julian");
+    EXPECT_EQ(comparison["rd"], 555403);
+    ASSERT_EQ(comparison["correlations"].size(), 1u);
+    EXPECT_EQ(comparison["correlations"][0]["rule"]["name"], "caso");
+    EXPECT_EQ(comparison["correlations"][0]["number"], 1);
+    EXPECT_EQ(comparison["correlations"][0]["sign_name"], "coatl");
+    ASSERT_EQ(comparison["not_counting"].size(), 3u);
+    EXPECT_EQ(comparison["not_counting"][0]["name"], "sahagun");
+    const CommandOutcome text = run_cli({"compare", "1521-08-13"});
+    EXPECT_EQ(text.out,
+              "1521-08-13\n"
+              "rule     count           twenty-day month     year bearer ceremony\n"
+              "caso     1 coatl         2 Xocotl Uetzi       3 calli\n"
+              "The fixed new year's days count 1940-2099 only and are not shown; caso: unbroken "
+              "count\n");
 }
 
 }  // namespace

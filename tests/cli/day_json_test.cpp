@@ -37,6 +37,11 @@ void expect_day(const json& day, int year, int month, int d, int offset, const c
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, d);
     SCOPED_TRACE(std::string(date) + " " + rule_name);
     EXPECT_EQ(day["date"], date);
+    EXPECT_EQ(day["calendar"], "gregorian");
+    // Days counted by <chrono>: RD 719163 is 1970-01-01, and a JD is its RD plus 1721425.
+    const int rd = static_cast<int>(test_dates::sys_days_of(year, month, d).time_since_epoch().count()) + 719163;
+    EXPECT_EQ(day["rd"], rd);
+    EXPECT_EQ(day["jd"], rd + 1721425);
     EXPECT_EQ(day["weekday"], weekday_name(year, month, d));
     EXPECT_EQ(day["rule"], (json{{"name", rule_name}, {"new_year", new_year}}));
     // The place from the <chrono> calendar, the texts from the name tables.
@@ -45,13 +50,14 @@ void expect_day(const json& day, int year, int month, int d, int offset, const c
     const bool uncounted = state.solar_day == 366;
     EXPECT_EQ(day["uncounted"], uncounted);
     if (uncounted) {
-        EXPECT_EQ(day.size(), 4u) << day.dump();
+        EXPECT_EQ(day.size(), 7u) << day.dump();
         return;
     }
     std::vector<std::string> keys;
     for (const auto& item : day.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "date", "weekday", "rule", "uncounted", "number", "number_name", "sign",
+                        "date", "calendar", "jd", "rd", "weekday", "rule", "uncounted", "number",
+                        "number_name", "sign",
                         "sign_name", "sign_meaning", "solar_month", "solar_month_name",
                         "solar_month_day", "solar_day", "year_bearer", "cycle_year", "honoring",
                         "day_ruler", "week", "ceremony", "moveable_ceremony"}));
@@ -103,8 +109,8 @@ void expect_day(const json& day, int year, int month, int d, int offset, const c
 TEST(DayJson, TheWorkedExampleAsLiteralValues) {
     const json day = parsed(run_cli({"day", "2024-06-15", "--json"}));
     EXPECT_EQ(day, json::parse(R"({
-        "date": "2024-06-15", "weekday": "Saturday",
-        "rule": {"name": "sahagun", "new_year": "02-02"}, "uncounted": false,
+        "date": "2024-06-15", "calendar": "gregorian", "jd": 2460477, "rd": 739052,
+        "weekday": "Saturday", "rule": {"name": "sahagun", "new_year": "02-02"}, "uncounted": false,
         "number": 3, "number_name": "yei", "sign": 12, "sign_name": "malinalli",
         "sign_meaning": "grass", "solar_month": 7, "solar_month_name": "Tecuilhuitontli",
         "solar_month_day": 15, "solar_day": 135,

@@ -164,8 +164,8 @@ TEST(Find, TheEndOfTheRangeIsToldApartFromACombinationThatNeverOccurs) {
     EXPECT_EQ(status_of(never), 1);
     EXPECT_EQ(never.out, "");
     EXPECT_EQ(never.err,
-              "quelvandor: no day from 1940 to 2099 is 3 acatl on 7 Toxcatl under the sahagun "
-              "rule\n");
+              "quelvandor: no day from 1940-01-01 to 2099-12-31 is 3 acatl on 7 Toxcatl under the "
+              "sahagun rule\n");
 }
 
 // Fewer dates than asked are still a result: status 0, the dates found, and a note on standard

@@ -139,8 +139,12 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
     };
     const Case cases[] = {
         {{"day", "2024-02-30"}, "quelvandor: fecha '2024-02-30' no es válida: ese día no existe"},
-        {{"day", "1939-12-31"}, "fecha '1939-12-31' está fuera del intervalo: las fechas van del "
-                                "1940-01-01 al 2099-12-31"},
+        {{"day", "1939-12-31"}, "fecha '1939-12-31' está fuera del intervalo: un año nuevo fijo "
+                                "cuenta del 1940-01-01 al 2099-12-31; --rule caso cuenta del "
+                                "-2999-01-01 al 3000-12-31"},
+        {{"day", "1582-10-10", "--rule", "caso"},
+         "fecha '1582-10-10' no es válida: ese día no existe: el calendario juliano terminó el "
+         "1582-10-04"},
         {{"day", "--rule", "vailant"}, "regla 'vailant' desconocida; ¿quiso decir 'vaillant'?"},
         {{"find", "--sign", "acatle"}, "signo 'acatle' desconocido; ¿quiso decir 'acatl'?"},
         {{"find", "--month", "20"}, "veintena '20' está fuera del intervalo: va de 1 a 19"},
@@ -163,7 +167,8 @@ TEST(SpanishCommandLine, RefusalsAreWholeSpanishSentences) {
         {{"ics", "--from", "2024-06-02", "--to", "2024-06-01"},
          "--from 2024-06-02 es posterior a --to 2024-06-01"},
         {{"find", "--number", "3", "--sign", "acatl", "--month", "Toxcatl", "--month-day", "7"},
-         "quelvandor: ningún día de 1940 a 2099 es 3 acatl el 7 Toxcatl con la regla sahagun\n"},
+         "quelvandor: ningún día del 1940-01-01 al 2099-12-31 es 3 acatl el 7 Toxcatl con la regla "
+         "sahagun\n"},
         {{"find", "--number", "1", "--sign", "1", "--from", "2099-12-20"},
          "ningún día después del 2099-12-20 es 1 cipactli con la regla sahagun: las fechas "
          "terminan el 2099-12-31"},

@@ -35,7 +35,7 @@ case "$line" in "19.4326 N, 99.1332 W on 2024-06-20"*) ;; *) fail "de_DE place l
 
 # A refused argument's characters: as typed in UTF-8, one '?' each in ASCII, controls never.
 err=$(LC_ALL=de_DE.UTF-8 "$binary" day café 2>&1 >/dev/null)
-[ "$err" = "quelvandor: bad date 'café': a date is YYYY-MM-DD, from 1940-01-01 to 2099-12-31" ] ||
+[ "$err" = "quelvandor: bad date 'café': a date is YYYY-MM-DD (-YYYY before the year 1), jd:N or rd:N, from 1940-01-01 to 2099-12-31" ] ||
     fail "de_DE: $err"
 err=$(LC_ALL=C "$binary" day café 2>&1 >/dev/null)
 case "$err" in "quelvandor: bad date 'caf?': "*) ;; *) fail "C locale: $err" ;; esac

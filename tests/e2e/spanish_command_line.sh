@@ -68,7 +68,7 @@ fi
 rm -f "$pdf"
 
 err=$(spanish day 2024-02-30 2>&1 >/dev/null)
-[ "$err" = "quelvandor: fecha '2024-02-30' no es válida: ese día no existe; una fecha es AAAA-MM-DD, del 1940-01-01 al 2099-12-31" ] ||
+[ "$err" = "quelvandor: fecha '2024-02-30' no es válida: ese día no existe; una fecha es AAAA-MM-DD (-AAAA antes del año 1), jd:N o rd:N, del 1940-01-01 al 2099-12-31" ] ||
     fail "a refusal: $err"
 
 # The JSON is for programs: the same bytes in every language.
