@@ -81,6 +81,7 @@ TEST(CasoCount, TheFallOfTenochtitlanIs1CoatlOn2XocotlUetziInTheYear3Calli) {
     const long long rd = julian_rata_die(1521, 8, 13);
     EXPECT_EQ(rd, 555'403);
     EXPECT_EQ(historical_count().julian_day(rd), 2'276'828);
+    EXPECT_EQ(historical_count().weekday(rd), 1);  // a Tuesday
     EXPECT_EQ(historical_count().date(LeapRule::gregorian, rd),
               (test_dates::WrittenDate{1521, 8, 23}));
     const CountPlace oracle = test_dates::count_place(test_dates::caso_by_definition(), rd);
@@ -90,6 +91,7 @@ TEST(CasoCount, TheFallOfTenochtitlanIs1CoatlOn2XocotlUetziInTheYear3Calli) {
     EXPECT_EQ(fall, (GregorianDate{1521, 8, 23}));
     EXPECT_EQ(rata_die_of(fall), RataDie{555'403});
     EXPECT_EQ(julian_day_number_of(fall), JulianDayNumber{2'276'828});
+    EXPECT_EQ(weekday_of(fall), 1);
     EXPECT_EQ(caso_anchor.date, fall);
     const DayPlace place = place_of_day(fall, caso_count);
     EXPECT_EQ(place, expected_place(oracle));
