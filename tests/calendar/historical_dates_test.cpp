@@ -31,7 +31,7 @@ long long gregorian_rata_die(WrittenDate d) {
 }
 long long julian_rata_die(WrittenDate d) { return historical_count().rata_die(LeapRule::julian, d); }
 
-// Stretches of a century or so, every day of which is checked: the span's two ends, the turn
+// Stretches, most a century long, every day of which is checked: the span's two ends, the turn
 // of the eras, the third century (when the two calendars name every day alike), the reform,
 // 1700 and 1900 (leap years in one calendar only) and 2000 (a leap year in both).
 struct Stretch {
@@ -41,7 +41,7 @@ struct Stretch {
 
 const Stretch stretches[] = {
     {julian_rata_die({-2999, 1, 1}), julian_rata_die({-2900, 12, 31})},
-    {julian_rata_die({-1000, 1, 1}), julian_rata_die({-951, 12, 31})},
+    {julian_rata_die({-1000, 1, 1}), julian_rata_die({-901, 12, 31})},
     {julian_rata_die({-50, 1, 1}), julian_rata_die({50, 12, 31})},
     {julian_rata_die({200, 1, 1}), julian_rata_die({300, 12, 31})},
     {julian_rata_die({1500, 1, 1}), gregorian_rata_die({1600, 12, 31})},
