@@ -5,7 +5,9 @@
 #include "calendar/date_texts.hpp"
 #include "calendar/name_tables.hpp"
 #include "reports/day_words.hpp"
+#include "formats/anchor_text.hpp"
 #include "formats/text_columns.hpp"
+#include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 
 namespace quelvandor {
@@ -77,6 +79,13 @@ std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules,
                 _("ceremony"));
     const std::vector<Rule> counting = rules_counting(date, rules);
     for (const Rule& rule : counting) text += row_of(date, rule);
+    for (const Rule& rule : counting) {
+        if (const auto anchor = rule.own_anchor()) {
+            // TRANSLATORS: under the table, the anchor of the row named "anchor": %s as typed
+            // on the command line, '1521-08-13 = 1 coatl, 2 Xocotl Uetzi'.
+            text += format_message(_("anchor: %s"), {anchor_text(*anchor, calendar)}) + "\n";
+        }
+    }
     if (counting.size() < rules.size()) {
         // TRANSLATORS: the line under the table of a date outside 1940-2099, 80 cells at most.
         return text + _("The fixed new year's days count 1940-2099 only and are not shown; caso: "
