@@ -85,8 +85,9 @@ std::string overview() {
 
 
 // The longest message shown whole: what the user typed is already cut short inside it, and the
-// longest of the program's own (a table that cannot be drawn, in Spanish) runs to some 250.
-constexpr std::size_t longest_message = 400;
+// longest of the program's own (an unknown field of --format with the names it takes, in
+// Spanish) runs to some 420.
+constexpr std::size_t longest_message = 500;
 
 // A message as one line: the characters of what the user typed as they were typed where the
 // locale is UTF-8 and can show them, '?' for the rest and for every control byte. Elsewhere

@@ -4,7 +4,10 @@
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
 #include "cli/screen_text.hpp"
+#include "calendar/failure.hpp"
+#include "formats/day_field_names.hpp"
 #include "formats/day_json.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
@@ -18,10 +21,19 @@ const CommandEntry day_command{"day", N_("The day analysis of a date, as the scr
 DayRequest read_day(const DayOptions& options, const CommandContext& context) {
     const GregorianDate date =
         !options.date ? supported_today(context) : parse_date(*options.date);
-    return {date, rule_of(options.rule), options.json};
+    const Rule rule = rule_of(options.rule);
+    if (!options.format) return {date, rule, options.json};
+    if (options.json) {
+        throw Failure::refusal(_("--format prints its own line; it cannot go with --json"));
+    }
+    return {date, rule, false,
+            FieldTemplate::read(*options.format, day_field_names(rule), "--format")};
 }
 
 std::string print(const DayRequest& request, const CommandContext& context) {
+    if (request.format) {
+        return request.format->filled(day_json(request.date, request.rule)) + "\n";
+    }
     if (request.json) return json_text(day_json(request.date, request.rule));
     return day_text(request.date, request.rule.correlation(), context.glyphs);
 }

@@ -1,12 +1,14 @@
-// day [DATE]: the day analysis of a date, as text or JSON.
+// day [DATE]: the day analysis of a date, as text or JSON, or a line of its fields.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calendar/gregorian_date.hpp"
 #include "calendar/rule.hpp"
 #include "cli/command_context.hpp"
 #include "cli/commands/option_table.hpp"
+#include "formats/field_template.hpp"
 
 namespace quelvandor {
 
@@ -14,14 +16,19 @@ struct DayOptions {
     TypedText date;
     TypedText rule;
     bool json = false;
+    TypedText format;
 };
 
-inline constexpr std::array<Option<DayOptions>, 3> day_options{{
+inline constexpr std::array<Option<DayOptions>, 4> day_options{{
     // TRANSLATORS: the name of the date argument in the help.
     {{N_("date"), ValueKind::date, N_("YYYY-MM-DD from 1940-01-01 to 2099-12-31 (default: today)")},
      &DayOptions::date},
     rule_option(&DayOptions::rule),
     json_option(&DayOptions::json),
+    {{"--format", ValueKind::text,
+      N_("a line of the day's fields named as in the JSON: '{number} {sign_name}'; {{ and }} "
+         "for braces")},
+     &DayOptions::format},
 }};
 
 extern const CommandEntry day_command;
@@ -30,6 +37,8 @@ struct DayRequest {
     GregorianDate date;
     Rule rule;
     bool json;
+    // The line of fields to print instead of the day analysis.
+    std::optional<FieldTemplate> format = {};
 };
 
 DayRequest read_day(const DayOptions& options, const CommandContext& context);

@@ -1,0 +1,45 @@
+#include "formats/day_table.hpp"
+
+#include <string>
+#include <vector>
+
+#include "formats/csv_line.hpp"
+#include "formats/day_field_names.hpp"
+#include "formats/day_json.hpp"
+#include "formats/day_line.hpp"
+#include "formats/flat_fields.hpp"
+
+namespace quelvandor {
+namespace {
+
+void write_csv(GregorianDate first, GregorianDate last, Rule rule, const Output& out) {
+    const std::vector<std::string> names = day_field_names(rule);
+    std::string line;
+    append_csv_line(line, names);
+    out(line);
+    std::vector<std::string> cells(names.size());
+    for (GregorianDate date = first; date <= last; date = next_day(date)) {
+        const Json day = day_json(date, rule);
+        for (std::size_t i = 0; i < names.size(); ++i) cells[i] = flat_text(day, names[i]);
+        line.clear();
+        append_csv_line(line, cells);
+        out(line);
+    }
+}
+
+}  // namespace
+
+void write_day_table(GregorianDate first, GregorianDate last, Rule rule, TableForm form,
+                     Glyphs glyphs, const Output& out) {
+    if (form == TableForm::csv) {
+        write_csv(first, last, rule, out);
+        return;
+    }
+    const Correlation correlation = rule.correlation();
+    for (GregorianDate date = first; date <= last; date = next_day(date)) {
+        out(form == TableForm::json_lines ? day_json(date, rule).dump() + "\n"
+                                          : text_for(day_line(date, correlation), glyphs) + "\n");
+    }
+}
+
+}  // namespace quelvandor
