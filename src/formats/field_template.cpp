@@ -31,8 +31,8 @@ bool is_control(char c) {
 FieldTemplate FieldTemplate::read(std::string_view text, std::span<const std::string> names,
                                   std::string_view what) {
     if (text.empty()) {
-        // TRANSLATORS: %s the option, --format; the braces and names stay as they are.
         throw Failure::refusal(format_message(
+            // TRANSLATORS: %s the option, --format; the braces and names stay as they are.
             _("%s is empty: give the fields to print, as '{number} {sign_name}'"), {what}));
     }
     if (std::any_of(text.begin(), text.end(), is_control)) {
@@ -71,8 +71,8 @@ FieldTemplate FieldTemplate::read(std::string_view text, std::span<const std::st
             const std::string name(text.substr(i + 1, close - i - 1));
             if (std::find(names.begin(), names.end(), name) == names.end()) {
                 throw Failure::refusal(format_message(
-                    // TRANSLATORS: %1$s the option, --format, %2$s the name as typed, in quotes, %3$s the
-                    // names a day has, as they are.
+                    // TRANSLATORS: %1$s the option, --format, %2$s the name as typed, in
+                    // quotes, %3$s the names a day has, as they are.
                     _("%1$s: no field is named %2$s; the fields are %3$s"),
                     {what, quoted_printable(name, 40), joined(names)}));
             }
@@ -89,7 +89,9 @@ FieldTemplate FieldTemplate::read(std::string_view text, std::span<const std::st
 
 std::string FieldTemplate::filled(const Json& fields) const {
     std::string line;
-    for (const Piece& piece : pieces_) line += piece.field ? flat_text(fields, piece.text) : piece.text;
+    for (const Piece& piece : pieces_) {
+        line += piece.field ? flat_text(fields, piece.text) : piece.text;
+    }
     return line;
 }
 
