@@ -26,8 +26,7 @@ inline constexpr std::array<Option<DayOptions>, 4> day_options{{
     rule_option(&DayOptions::rule),
     json_option(&DayOptions::json),
     {{"--format", ValueKind::text,
-      N_("a line of the day's fields named as in the JSON: '{number} {sign_name}'; {{ and }} "
-         "for braces")},
+      N_("a line of the day's JSON fields instead, as '{number} {sign_name}'")},
      &DayOptions::format},
 }};
 
