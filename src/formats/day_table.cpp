@@ -8,6 +8,7 @@
 #include "formats/day_json.hpp"
 #include "formats/day_line.hpp"
 #include "formats/flat_fields.hpp"
+#include "formats/json_line.hpp"
 
 namespace quelvandor {
 namespace {
@@ -36,9 +37,16 @@ void write_day_table(GregorianDate first, GregorianDate last, Rule rule, TableFo
         return;
     }
     const Correlation correlation = rule.correlation();
+    std::string line;
     for (GregorianDate date = first; date <= last; date = next_day(date)) {
-        out(form == TableForm::json_lines ? day_json(date, rule).dump() + "\n"
-                                          : text_for(day_line(date, correlation), glyphs) + "\n");
+        line.clear();
+        if (form == TableForm::json_lines) {
+            append_json_line(line, day_json(date, rule));
+        } else {
+            line = text_for(day_line(date, correlation), glyphs);
+        }
+        line += '\n';
+        out(line);
     }
 }
 

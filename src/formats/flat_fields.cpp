@@ -1,5 +1,7 @@
 #include "formats/flat_fields.hpp"
 
+#include <cstdint>
+
 namespace quelvandor {
 namespace {
 
@@ -25,6 +27,12 @@ std::vector<std::string> flat_names(const Json& object) {
 std::string scalar_text(const Json& value) {
     if (value.is_null()) return {};
     if (value.is_string()) return value.get_ref<const std::string&>();
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    // Most of a day's values: to_string spares dump's serializer, set up anew for each.
+    if (value.is_number_integer()) {
+        return value.is_number_unsigned() ? std::to_string(value.get<std::uint64_t>())
+                                          : std::to_string(value.get<std::int64_t>());
+    }
     return value.dump();
 }
 
