@@ -2,14 +2,27 @@
 
 namespace quelvandor {
 
-std::string csv_cell(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string cell = "\"";
-    for (const char c : text) {
-        if (c == '"') cell += '"';
-        cell += c;
+namespace {
+
+void append_cell(std::string& line, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line += text;
+        return;
     }
-    return cell + '"';
+    line += '"';
+    for (const char c : text) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+}  // namespace
+
+std::string csv_cell(std::string_view text) {
+    std::string cell;
+    append_cell(cell, text);
+    return cell;
 }
 
 void append_csv_line(std::string& line, std::span<const std::string> cells) {
@@ -17,7 +30,7 @@ void append_csv_line(std::string& line, std::span<const std::string> cells) {
     for (const std::string& cell : cells) {
         if (!first) line += ',';
         first = false;
-        line += csv_cell(cell);
+        append_cell(line, cell);
     }
     line += "\r\n";
 }
