@@ -291,6 +291,22 @@ TEST(TableCommand, InSpanishTheColumnsStandWhereTheyDoInEnglish) {
     EXPECT_EQ(ascii[1], "2024-02-29  jueves     -                dia 366 sin cuenta    -");
 }
 
+// What a program reads (JSON lines, CSV, a template's fields) is the same in every language.
+TEST(TableCommand, TheJsonTheCsvAndTheFormatAreTheSameInSpanish) {
+    const std::vector<std::vector<std::string>> arguments{
+        {"table", "--from", "2024-02-20", "--to", "2024-03-10", "--rule", "duran", "--json"},
+        {"table", "--from", "2024-02-20", "--to", "2024-03-10", "--rule", "caso", "--csv"},
+        {"day", "2026-12-24", "--format", "{weekday} {sign_meaning} {honoring}"},
+    };
+    std::vector<std::string> english;
+    for (const auto& a : arguments) english.push_back(run_cli(a).out);
+    const testing::SpanishMessages spanish;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        EXPECT_EQ(run_cli(arguments[i]).out, english[i]) << arguments[i][0];
+    }
+    EXPECT_EQ(english.back(), "Thursday reed Ilamatecutli (Tonantzin)\n");
+}
+
 // The lines go out one at a time, each as it is made, and a write that fails stops the table.
 TEST(TableCommand, HandsOutALineADayAndStopsWhereTheOutputFails) {
     const CommandContext context{.today = testing::fixed_today, .now = testing::fixed_now};
