@@ -13,6 +13,8 @@
 namespace quelvandor {
 namespace {
 
+// The columns are the JSON's own names, so a field the day's JSON gains comes into the CSV by
+// itself; a day without some of them (the uncounted day, Caso's Nemontemi) leaves them empty.
 void write_csv(GregorianDate first, GregorianDate last, Rule rule, const Output& out) {
     const std::vector<std::string> names = day_field_names(rule);
     std::string line;
