@@ -59,6 +59,10 @@ std::string overview() {
     "  ics [--from DATE] [--to DATE]\n"
     "                      an iCalendar file of the count, a day an event\n"
     "                        quelvandor ics > aztec.ics\n"
+    "  table --from DATE --to DATE [--json | --csv]\n"
+    "                      the days of a range, a line each, as text, JSON\n"
+    "                      lines or CSV\n"
+    "                        quelvandor table --from 2026-01-01 --to 2026-12-31\n"
     "  print [YEAR | YYYY-MM] -o FILE [--paper a4|letter]\n"
     "                      a calendar to print: the year's title page and\n"
     "                      twelve month pages (.pdf), or one month (.pdf,\n"
@@ -69,12 +73,12 @@ std::string overview() {
     "  completions bash|zsh|fish\n"
     "                      the shell's completions of the subcommands and options\n"
     "                        quelvandor completions bash > quelvandor.bash\n"
-    "DATE is YYYY-MM-DD. day, month, find, ics and print take --rule sahagun (the\n"
-    "default, new year's day February 2), duran (March 1), vaillant (February 12),\n"
-    "a new year's day of your own as MM-DD, or caso: Caso's correlation, a count\n"
-    "unbroken by leap days with a 365-day year that drifts. compare shows them all,\n"
-    "and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more, as\n"
-    "'quelvandor --help SUBCOMMAND' does. Refused arguments end with status 2, a\n"
+    "DATE is YYYY-MM-DD. day, month, find, ics, table and print take --rule sahagun\n"
+    "(the default, new year's day February 2), duran (March 1), vaillant (February\n"
+    "12), a new year's day of your own as MM-DD, or caso: Caso's correlation, a\n"
+    "count unbroken by leap days with a 365-day year that drifts. compare shows them\n"
+    "all, and a custom --rule MM-DD too. 'quelvandor SUBCOMMAND --help' tells more,\n"
+    "as 'quelvandor --help SUBCOMMAND' does. Refused arguments end with status 2, a\n"
     "search that finds nothing or a file that cannot be written with 1; a search\n"
     "that finds fewer dates than --count lists them with 0 and says so on standard\n"
     "error.\n"
@@ -85,8 +89,9 @@ std::string overview() {
 
 
 // The longest message shown whole: what the user typed is already cut short inside it, and the
-// longest of the program's own (a table that cannot be drawn, in Spanish) runs to some 250.
-constexpr std::size_t longest_message = 400;
+// longest of the program's own (an unknown field of --format with the names it takes, in
+// Spanish) runs to some 420.
+constexpr std::size_t longest_message = 500;
 
 // A message as one line: the characters of what the user typed as they were typed where the
 // locale is UTF-8 and can show them, '?' for the rest and for every control byte. Elsewhere

@@ -12,7 +12,7 @@ std::string print(const PrintRequest& request, const CommandContext& context) {
 Printed printed(std::string out) { return {std::move(out)}; }
 Printed printed(Printed out) { return out; }
 
-// Every output but the calendar file is short, and made whole before it is written.
+// Every output but the calendar file and the table is short, and made whole before it is written.
 template <typename ShortRequest>
 std::string write(const ShortRequest& request, const CommandContext& context, const Output& out) {
     Printed made = printed(print(request, context));
@@ -23,6 +23,11 @@ std::string write(const ShortRequest& request, const CommandContext& context, co
 std::string write(const CalendarFileRequest& request, const CommandContext& context,
                   const Output& out) {
     write_ics(request, context, out);
+    return {};
+}
+
+std::string write(const TableRequest& request, const CommandContext& context, const Output& out) {
+    write_table(request, context, out);
     return {};
 }
 

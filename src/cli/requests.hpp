@@ -13,16 +13,17 @@
 #include "cli/commands/ics.hpp"
 #include "cli/commands/month.hpp"
 #include "cli/commands/print.hpp"
+#include "cli/commands/table.hpp"
 
 namespace quelvandor {
 
 using Request = std::variant<DayRequest, MonthRequest, FindRequest, HoursRequest,
-                             PlaceHoursRequest, CalendarFileRequest, PrintRequest,
-                             CompareRequest, CompletionsRequest>;
+                             PlaceHoursRequest, CalendarFileRequest, TableRequest,
+                             PrintRequest, CompareRequest, CompletionsRequest>;
 
-// What the request prints, handed to `out` (the calendar file an event at a time), and the
-// note for standard error; a Failure before anything is written when nothing is found, or
-// when a file is not written.
+// What the request prints, handed to `out` (the calendar file an event at a time, the table a
+// day at a time), and the note for standard error; a Failure before anything is written when
+// nothing is found, or when a file is not written.
 std::string carry_out(const Request& request, const CommandContext& context, const Output& out);
 
 }  // namespace quelvandor

@@ -8,12 +8,13 @@
 #include "cli/commands/ics.hpp"
 #include "cli/commands/month.hpp"
 #include "cli/commands/print.hpp"
+#include "cli/commands/table.hpp"
 
 namespace quelvandor {
 
-const std::array<const CommandEntry*, 8> command_list{
-    &day_command,   &month_command, &find_command,    &hours_command,
-    &ics_command,   &print_command, &compare_command, &completions_command};
+const std::array<const CommandEntry*, 9> command_list{
+    &day_command,   &month_command, &find_command,    &hours_command,      &ics_command,
+    &table_command, &print_command, &compare_command, &completions_command};
 
 const CommandEntry* command_named(std::string_view name) {
     for (const CommandEntry* command : command_list) {

@@ -8,7 +8,7 @@
 
 namespace quelvandor {
 
-extern const std::array<const CommandEntry*, 8> command_list;
+extern const std::array<const CommandEntry*, 9> command_list;
 
 // The subcommand of that name, or null.
 const CommandEntry* command_named(std::string_view name);

@@ -4,7 +4,10 @@
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
 #include "cli/screen_text.hpp"
+#include "calendar/failure.hpp"
+#include "formats/day_field_names.hpp"
 #include "formats/day_json.hpp"
+#include "i18n/translate.hpp"
 
 namespace quelvandor {
 namespace {
@@ -19,10 +22,18 @@ DayRequest read_day(const DayOptions& options, const CommandContext& context) {
     const CountChoice count = count_choice(options.rule, options.anchor, options.calendar);
     const GregorianDate date = !options.date ? supported_today(context, count.reading())
                                              : parse_date(*options.date, _("date"), count.reading());
-    return {date, count.rule, count.calendar, options.json};
+    if (!options.format) return {date, count.rule, count.calendar, options.json};
+    if (options.json) {
+        throw Failure::refusal(_("--format prints its own line; it cannot go with --json"));
+    }
+    return {date, count.rule, count.calendar, false,
+            FieldTemplate::read(*options.format, day_field_names(count.rule), "--format")};
 }
 
 std::string print(const DayRequest& request, const CommandContext& context) {
+    if (request.format) {
+        return request.format->filled(day_json(request.date, request.rule, request.calendar)) + "\n";
+    }
     if (request.json) return json_text(day_json(request.date, request.rule, request.calendar));
     return day_text(request.date, request.rule.correlation(), context.glyphs, request.calendar);
 }

@@ -1,6 +1,7 @@
-// day [DATE]: the day analysis of a date, as text or JSON.
+// day [DATE]: the day analysis of a date, as text or JSON, or a line of its fields.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calendar/civil_date.hpp"
@@ -8,6 +9,7 @@
 #include "calendar/rule.hpp"
 #include "cli/command_context.hpp"
 #include "cli/commands/option_table.hpp"
+#include "formats/field_template.hpp"
 
 namespace quelvandor {
 
@@ -17,9 +19,10 @@ struct DayOptions {
     TypedText anchor;
     TypedText calendar;
     bool json = false;
+    TypedText format;
 };
 
-inline constexpr std::array<Option<DayOptions>, 5> day_options{{
+inline constexpr std::array<Option<DayOptions>, 6> day_options{{
     // TRANSLATORS: the name of the date argument in the help.
     {{N_("date"), ValueKind::date,
       N_("YYYY-MM-DD, jd:N or rd:N, 1940-2099 (3000 BCE to 3000 CE under caso) (default: today)")},
@@ -28,6 +31,9 @@ inline constexpr std::array<Option<DayOptions>, 5> day_options{{
     anchor_option(&DayOptions::anchor),
     calendar_option(&DayOptions::calendar),
     json_option(&DayOptions::json),
+    {{"--format", ValueKind::text,
+      N_("a line of the day's JSON fields instead, as '{number} {sign_name}'")},
+     &DayOptions::format},
 }};
 
 extern const CommandEntry day_command;
@@ -37,6 +43,8 @@ struct DayRequest {
     Rule rule;
     DateCalendar calendar;
     bool json;
+    // The line of fields to print instead of the day analysis.
+    std::optional<FieldTemplate> format = {};
 };
 
 DayRequest read_day(const DayOptions& options, const CommandContext& context);

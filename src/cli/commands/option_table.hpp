@@ -43,6 +43,7 @@ enum class ValueKind {
     file,
     paper,
     shell,
+    text,  // a text of the user's own, such as a template
 };
 
 // An option as typed: "--rule", "-o,--output", or a positional argument's (translated) name.
