@@ -128,6 +128,28 @@ TEST(History, CasosOwnAnchorCountsAsCasoDoes) {
     }
 }
 
+// A table across the reform: one line a day, the day numbers unbroken, the dates changing
+// calendar on 15 October 1582.
+TEST(History, ATableAcrossTheReform) {
+    const CommandOutcome outcome = run_cli(
+        {"table", "--from", "1582-10-03", "--to", "1582-10-16", "--rule", "caso", "--json"});
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
+    const std::vector<std::string> lines = testing::lines_of(outcome.out);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string> dates = {"1582-10-03", "1582-10-04", "1582-10-15", "1582-10-16"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const json day = json::parse(lines[i]);
+        EXPECT_EQ(day["date"], dates[i]);
+        EXPECT_EQ(day["calendar"], i < 2 ? "julian" : "gregorian");
+        EXPECT_EQ(day["rd"], 577734 + static_cast<int>(i));
+        EXPECT_EQ(day, day_of({dates[i], "--rule", "caso"}));
+    }
+    const CommandOutcome line = run_cli({"day", "1521-08-13", "--anchor",
+                                         "1521-08-13 = 1 coatl, 2 Xocotl Uetzi", "--format",
+                                         "{number} {sign_name} | {rule.anchor} | {jd}"});
+    EXPECT_EQ(line.out, "1 coatl | 1521-08-13 = 1 coatl, 2 Xocotl Uetzi | 2276828\n");
+}
+
 TEST(History, TheFixedNewYearsKeepTheirDates) {
     const CommandOutcome early = run_cli({"day", "1939-12-31"});
     EXPECT_EQ(status_of(early), 2);
