@@ -20,6 +20,13 @@ inline std::string iso_date(int year, int month, int day) {
     return text;
 }
 
+// A month as YYYY-MM, a year before 1 as -YYYY-MM.
+inline std::string iso_month(int year, int month) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%04d-%02d", year < 0 ? "-" : "", std::abs(year), month);
+    return text;
+}
+
 // The date in the proleptic Gregorian calendar, as calendar files and the zones' arithmetic
 // take it.
 inline std::string iso_date(GregorianDate date) { return iso_date(date.year, date.month, date.day); }

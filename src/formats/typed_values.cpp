@@ -154,6 +154,7 @@ GregorianDate parse_date(std::string_view text, std::string_view what, const Dat
     }
     std::string_view rest = typed;
     const auto year = year_of(rest);
+    // The year read, the rest is read in its place in the ISO form, where 0000 stands for it.
     const auto fields = fields_of<3>(std::string("0000") + std::string(rest), {4, 2, 2}, '-');
     if (!year || !fields) {
         throw Failure::refusal(format_message(_("bad %1$s %2$s: %3$s"), {what, shown, forms}));
@@ -185,13 +186,13 @@ YearMonth parse_year_month(std::string_view text, const DateReading& reading) {
     const std::string shown = quoted(text);
     std::string_view rest = without_blanks_around(text);
     const auto year = year_of(rest);
+    // As in parse_date, 0000 stands for the year read.
     const auto fields = fields_of<2>(std::string("0000") + std::string(rest), {4, 2}, '-');
     const CivilDate first_month = civil_date_of(reading.span.first, reading.calendar);
     const CivilDate last_month = civil_date_of(reading.span.last, reading.calendar);
-    const std::string months = format_message(
-        _("from %1$s to %2$s"),
-        {iso_date(first_month.year, first_month.month, 1).substr(0, first_month.year < 0 ? 8 : 7),
-         iso_date(last_month.year, last_month.month, 1).substr(0, last_month.year < 0 ? 8 : 7)});
+    const std::string months =
+        format_message(_("from %1$s to %2$s"), {iso_month(first_month.year, first_month.month),
+                                                 iso_month(last_month.year, last_month.month)});
     if (!year || !fields || (*fields)[1] < 1 || (*fields)[1] > 12) {
         throw Failure::refusal(format_message(
             // TRANSLATORS: %1$s the month as typed, in quotes; %2$s the months taken.
