@@ -51,6 +51,30 @@ std::optional<std::array<int, N>> shaped(std::string_view text, const char* shap
 
 bool in_range(year y) { return y >= year{1940} && y <= year{2099}; }
 
+// The day a jd:N or rd:N names (a sign and at most eight digits), blanks around it aside: the
+// Rata Die counts from 0001-01-01 as RD 1, which is 719162 days before 1970-01-01, and a Julian
+// Day Number is the Rata Die plus 1721425.
+std::optional<sys_days> day_number_day(std::string_view text) {
+    text = unblanked(text);
+    const bool julian_day = text.starts_with("jd:");
+    if (!julian_day && !text.starts_with("rd:")) return std::nullopt;
+    text.remove_prefix(3);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 8) return std::nullopt;
+    long long number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (negative) number = -number;
+    if (julian_day) number -= 1721425;
+    return sys_days{days{number - 719163}};
+}
+
 template <typename Parse>
 bool accepted(Parse parse) {
     try {
@@ -69,21 +93,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
         case 0: {
-            const auto fields = shaped<3>(text, "DDDD-DD-DD");
+            // A year of these dates may be written with a plus.
+            const std::string_view unsigned_text =
+                unblanked(text).starts_with('+') ? unblanked(text).substr(1) : unblanked(text);
+            const auto fields = shaped<3>(unsigned_text, "DDDD-DD-DD");
             std::optional<year_month_day> date;
             if (fields) {
                 date = year{(*fields)[0]} / month{static_cast<unsigned>((*fields)[1])} /
                        day{static_cast<unsigned>((*fields)[2])};
+            } else if (const auto numbered = day_number_day(text)) {
+                date = year_month_day{*numbered};
             }
             const bool valid = date && date->ok() && in_range(date->year());
             GregorianDate parsed{};
             check(accepted([&] { parsed = parse_date(text); }) == valid,
                   "a date is taken exactly when it is a real supported YYYY-MM-DD");
-            if (valid) check(iso_date(parsed) == unblanked(text), "a date taken writes back as typed");
+            if (valid && fields) {
+                check(iso_date(parsed) == unsigned_text, "a date taken writes back as typed");
+            }
+            if (valid) {
+                check(year_month_day{to_sys_days(parsed)} == *date, "a date taken names its day");
+            }
             break;
         }
         case 1: {
-            const auto fields = shaped<2>(text, "DDDD-DD");
+            const std::string_view unsigned_text =
+                unblanked(text).starts_with('+') ? unblanked(text).substr(1) : unblanked(text);
+            const auto fields = shaped<2>(unsigned_text, "DDDD-DD");
             const bool valid = fields && (*fields)[1] >= 1 && (*fields)[1] <= 12 &&
                                in_range(year{(*fields)[0]});
             YearMonth parsed{};
@@ -115,14 +151,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int earliest = text.empty() ? 0 : static_cast<unsigned char>(text[0]) * 6;
             const int latest = text.size() < 2 ? 1439 : earliest + static_cast<unsigned char>(text[1]) * 6;
             const std::string_view typed = text.substr(text.size() < 2 ? text.size() : 2);
-            const auto fields = shaped<2>(typed, "DD:DD");
+            // A one-digit hour is taken as a clock often writes it.
+            const auto fields = shaped<2>(typed, "DD:DD") ? shaped<2>(typed, "DD:DD")
+                                                          : shaped<2>(typed, "D:DD");
             const int minutes = fields ? (*fields)[0] * 60 + (*fields)[1] : -1;
             const bool valid = fields && (*fields)[0] <= 23 && (*fields)[1] <= 59 &&
                                minutes >= earliest && minutes <= latest;
             int parsed = -1;
             check(accepted([&] { parsed = parse_clock_time(typed, "time", earliest, latest); }) == valid,
                   "a time is taken exactly when it is HH:MM within its window");
-            if (valid) check(parsed == minutes && clock_text(parsed) == unblanked(typed), "as typed");
+            if (valid) {
+                check(parsed == minutes && clock_text(parsed).ends_with(unblanked(typed)),
+                      "as typed");
+            }
             break;
         }
     }
