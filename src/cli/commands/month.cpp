@@ -1,8 +1,8 @@
 #include "cli/commands/month.hpp"
 
 #include <exception>
+#include <string_view>
 
-#include "calendar/date_texts.hpp"
 #include "calendar/failure.hpp"
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
