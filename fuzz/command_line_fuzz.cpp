@@ -21,6 +21,7 @@
 #include "fuzz_check.hpp"
 #include "support/chrono_calendar.hpp"
 #include "support/chrono_caso.hpp"
+#include "support/chrono_julian.hpp"
 
 namespace {
 
@@ -51,10 +52,8 @@ std::string carried_out(const Request& request, const CommandContext& context) {
 // A day as the JSON gives it, against its date's place worked out with <chrono> alone.
 void check_day(const Json& day, const Correlation& correlation) {
     using namespace std::chrono;
-    const std::string date = day.at("date").get<std::string>();
-    const sys_days days = test_dates::sys_days_of(std::stoi(date.substr(0, 4)),
-                                                  std::stoi(date.substr(5, 2)),
-                                                  std::stoi(date.substr(8, 2)));
+    // The date by its Rata Die, whichever calendar writes it (1970-01-01 is RD 719163).
+    const sys_days days{std::chrono::days{day.at("rd").get<int>() - 719163}};
     static constexpr const char* weekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                                "Friday", "Saturday", "Sunday"};
     check(day.at("weekday") == weekdays[weekday{days}.iso_encoding() - 1], "the weekday");
@@ -89,10 +88,13 @@ void check_days(Request request, const CommandContext& context) {
     } else if (auto* month = std::get_if<MonthRequest>(&request)) {
         month->json = true;
         const Json days = Json::parse(carried_out(request, context)).at("days");
-        using namespace std::chrono;
-        const year_month asked{year{month->month.year},
-                               std::chrono::month{static_cast<unsigned>(month->month.month)}};
-        check(days.size() == unsigned{(asked / last).day()}, "every day of the month");
+        const test_dates::Reckoning reckoning =
+            month->calendar == DateCalendar::julian      ? test_dates::Reckoning::julian
+            : month->calendar == DateCalendar::gregorian ? test_dates::Reckoning::gregorian
+                                                         : test_dates::Reckoning::historians;
+        check(days.size() ==
+                  test_dates::month_days(month->month.year, month->month.month, reckoning).size(),
+              "every day of the month");
         for (const Json& d : days) check_day(d, month->rule.correlation());
     }
 }

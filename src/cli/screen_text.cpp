@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "calendar/date_texts.hpp"
 #include "console/backend.hpp"
 #include "console/cell_view.hpp"
 #include "console/console.hpp"
+#include "i18n/cp437.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
 #include "reports/cells_text.hpp"
 #include "reports/day_report.hpp"
 #include "reports/hour_table_rows.hpp"
@@ -33,10 +37,10 @@ std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs 
     return text_of_rows(rows.first(std::min(rows.size(), printed_day_rows)), glyphs);
 }
 
-std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs) {
+std::string month_text(const MonthDays& days, const Correlation& correlation, Glyphs glyphs) {
     OffscreenBackend backend;
     Console console{backend};
-    draw_month(console, month.year, month.month, correlation);
+    draw_month(console, days, correlation);
     // Rows 1 to 24, the empty ones at the end left out: the grid's lines are read off its
     // pixels, so these rows are read back whole.
     std::string text;
@@ -48,6 +52,19 @@ std::string month_text(YearMonth month, const Correlation& correlation, Glyphs g
         if (!line.empty()) kept = text.size();
     }
     text.resize(kept);
+    if (const int after_gap = days.first_after_gap()) {
+        const ShownDay& last = days.day(after_gap - 1);
+        const ShownDay& next = days.day(after_gap);
+        text += text_of_cells(format_message(
+                                  // TRANSLATORS: %1$s the last day of the Julian calendar,
+                                  // %2$s the first of the Gregorian, as YYYY-MM-DD.
+                                  cells_of(_("%1$s (Julian) is followed by %2$s (Gregorian): the "
+                                             "reform passed over the days between")),
+                                  {written_date(last.date, days.calendar),
+                                   written_date(next.date, days.calendar)}),
+                              glyphs);
+        text += '\n';
+    }
     return text;
 }
 

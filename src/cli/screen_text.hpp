@@ -8,6 +8,7 @@
 #include "calendar/day_place.hpp"
 #include "formats/typed_values.hpp"
 #include "i18n/glyphs.hpp"
+#include "reports/month_days.hpp"
 #include "time/hour_division.hpp"
 
 namespace quelvandor {
@@ -17,8 +18,9 @@ std::string day_text(GregorianDate date, const Correlation& correlation, Glyphs 
                      DateCalendar calendar = DateCalendar::automatic);
 
 // The month calendar, rows 1 to 24: the grid with the count in every cell and the twenty-day
-// months beside it.
-std::string month_text(YearMonth month, const Correlation& correlation, Glyphs glyphs);
+// months beside it; below it, for the month of the reform, a line that says which days the
+// grid passes over.
+std::string month_text(const MonthDays& days, const Correlation& correlation, Glyphs glyphs);
 
 // The table of the hours of the day and night, without its key line.
 std::string hour_table_text(const HourTable& table, Glyphs glyphs);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "calendar/calendar_expects.hpp"
 #include "calendar/date_texts.hpp"
+#include "calendar/day_numbers.hpp"
 #include "calendar/day_place.hpp"
 #include "formats/content_lines.hpp"
 #include "i18n/cp437.hpp"
@@ -35,14 +37,24 @@ void append_date_value(std::string& text, GregorianDate date) {
     append_digits(text, date.day, 2);
 }
 
-// What follows a day's ISO date in its UID: the rule's name, and a custom rule's new year's
-// day, by which it is known.
+// What follows a day's ISO date in its UID: the rule's name, and what a rule of one's own is
+// known by: a custom rule's new year's day, and an anchor's Rata Die, number, sign and day of
+// the vague year, as digits that stay the same in every calendar and language.
 std::string uid_suffix(Rule rule) {
     std::string suffix = "-";
     suffix += rule.key();
     if (rule.is_custom()) {
         suffix += '-';
         suffix += new_year_text(rule.year_start_offset().value());
+    }
+    if (const auto anchor = rule.own_anchor()) {
+        suffix += "-rd";
+        suffix += std::to_string(rata_die_of(anchor->date).value);
+        for (const int part : {anchor->count.number.value(), anchor->count.sign.value(),
+                               anchor->vague_day.value()}) {
+            suffix += '-';
+            suffix += std::to_string(part);
+        }
     }
     suffix += "@quelvandor";
     return suffix;
@@ -145,12 +157,14 @@ void append_closed_up(std::string& text, std::string_view cells) {
 }
 
 // The lines the day analysis shows below the date, each with its blanks closed up, the empty
-// ones left out.
+// ones left out; a date written in the Julian calendar, which the event's Gregorian date does
+// not show, first.
 std::string day_description(const DayReport& day) {
     const std::size_t rows = std::min(day.rows.size(), printed_day_rows);
     std::string description;
     description.reserve(256);
-    for (std::size_t i = 1; i < rows; ++i) append_closed_up(description, day.rows[i]);
+    const std::size_t first = day.written.calendar == CivilCalendar::julian ? 0 : 1;
+    for (std::size_t i = first; i < rows; ++i) append_closed_up(description, day.rows[i]);
     return description;
 }
 
@@ -174,7 +188,8 @@ std::string event_lines(const DayEvent& event, std::time_t stamp) {
 }
 
 void write_calendar_file(const CalendarFileHead& head, GregorianDate first, GregorianDate last,
-                         Rule rule, const Output& out) {
+                         Rule rule, const Output& out, DateCalendar calendar) {
+    calendar_expects(first_calendar_file_date <= first);
     out(calendar_head_lines(head));
     // What every event shares, worked out once.
     const DayReportWords words;
@@ -184,7 +199,7 @@ void write_calendar_file(const CalendarFileHead& head, GregorianDate first, Greg
     PropertyWriter properties;
     std::string lines;
     for (GregorianDate date = first; date <= last; date = next_day(date)) {
-        const DayReport day = day_report(date, place_of_day(date, correlation), words);
+        const DayReport day = day_report(date, place_of_day(date, correlation), words, calendar);
         const DayEvent event{date, uid_of(date, suffix), day_summary(day), day_description(day)};
         lines.clear();
         append_event_lines(lines, properties, event, stamp_value);

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "calendar/civil_date.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "calendar/rule.hpp"
 
@@ -40,9 +41,14 @@ std::string calendar_head_lines(const CalendarFileHead& head);
 std::string event_lines(const DayEvent& event, std::time_t stamp);
 inline constexpr std::string_view calendar_end_line = "END:VCALENDAR\r\n";
 
-// The whole file of the days from first to last, handed to `out` an event at a time: what it
-// holds at once is one event, whatever the range.
+// The first day a file can hold: its dates are Gregorian with a year of four digits.
+inline constexpr GregorianDate first_calendar_file_date{1, 1, 1};
+
+// The whole file of the days from first to last (from first_calendar_file_date on), handed to
+// `out` an event at a time: what it holds at once is one event, whatever the range. The
+// events' descriptions write their dates in `calendar`.
 void write_calendar_file(const CalendarFileHead& head, GregorianDate first, GregorianDate last,
-                         Rule rule, const Output& out);
+                         Rule rule, const Output& out,
+                         DateCalendar calendar = DateCalendar::automatic);
 
 }  // namespace quelvandor

@@ -130,6 +130,43 @@ std::string span_text(const DateReading& reading) {
 
 }  // namespace
 
+namespace {
+
+// The first month that begins on or after `date`, and the last that ends on or before it.
+CivilDate whole_month_from(GregorianDate date, DateCalendar calendar) {
+    CivilDate month = civil_date_of(date, calendar);
+    if (month.day == 1) return month;
+    if (++month.month == 13) {
+        month.month = 1;
+        ++month.year;
+    }
+    month.day = 1;
+    return month;
+}
+
+CivilDate whole_month_to(GregorianDate date, DateCalendar calendar) {
+    CivilDate month = civil_date_of(date, calendar);
+    if (civil_date_of(next_day(date), calendar).month != month.month) return month;
+    if (--month.month == 0) {
+        month.month = 12;
+        --month.year;
+    }
+    return month;
+}
+
+}  // namespace
+
+std::string months_text(const DateReading& reading) {
+    // The months whose every day lies within the span: in one calendar the span's ends may
+    // fall inside a month.
+    const CivilDate first_month = whole_month_from(reading.span.first, reading.calendar);
+    const CivilDate last_month = whole_month_to(reading.span.last, reading.calendar);
+    return format_message(
+        _("from %1$s to %2$s"),
+        {iso_date(first_month.year, first_month.month, 1).substr(0, first_month.year < 0 ? 8 : 7),
+         iso_date(last_month.year, last_month.month, 1).substr(0, last_month.year < 0 ? 8 : 7)});
+}
+
 std::string span_end_text(GregorianDate date, DateCalendar calendar) {
     return written_date(date, calendar);
 }
@@ -188,11 +225,9 @@ YearMonth parse_year_month(std::string_view text, const DateReading& reading) {
     const auto year = year_of(rest);
     // As in parse_date, 0000 stands for the year read.
     const auto fields = fields_of<2>(std::string("0000") + std::string(rest), {4, 2}, '-');
-    const CivilDate first_month = civil_date_of(reading.span.first, reading.calendar);
-    const CivilDate last_month = civil_date_of(reading.span.last, reading.calendar);
-    const std::string months =
-        format_message(_("from %1$s to %2$s"), {iso_month(first_month.year, first_month.month),
-                                                 iso_month(last_month.year, last_month.month)});
+    const CivilDate first_month = whole_month_from(reading.span.first, reading.calendar);
+    const CivilDate last_month = whole_month_to(reading.span.last, reading.calendar);
+    const std::string months = months_text(reading);
     if (!year || !fields || (*fields)[1] < 1 || (*fields)[1] > 12) {
         throw Failure::refusal(format_message(
             // TRANSLATORS: %1$s the month as typed, in quotes; %2$s the months taken.

@@ -42,6 +42,9 @@ struct YearMonth {
 // YYYY-MM (a year before 1 as -YYYY) whose days lie within the reading's span.
 YearMonth parse_year_month(std::string_view text, const DateReading& reading = {});
 
+// The months a reading takes whole, as its refusals write them: "from 1940-01 to 2099-12".
+std::string months_text(const DateReading& reading);
+
 // auto, gregorian or julian in any case.
 DateCalendar parse_calendar(std::string_view text);
 

@@ -1,6 +1,7 @@
 // What the month calendar shows, apart from drawing it: for every day of a month the count,
 // the twenty-day position, the marks and the ceremony of its own date, and for every week row
-// the twenty-day month listed beside it.
+// the twenty-day month listed beside it. The days are those of a month of any calendar, each
+// at its place in the month (see month_days.hpp).
 #pragma once
 
 #include <array>
@@ -10,9 +11,11 @@
 #include "calendar/calendar_expects.hpp"
 #include "calendar/ceremonies.hpp"
 #include "calendar/day_count.hpp"
+#include "calendar/day_numbers.hpp"
 #include "calendar/day_place.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/solar_year.hpp"
+#include "reports/month_days.hpp"
 #include "reports/month_layout.hpp"
 
 namespace quelvandor {
@@ -37,8 +40,9 @@ struct DayCell {
 struct MonthDescription {
     int year = first_supported_year;
     int month = 1;
+    MonthDays shown;  // the number and date of the day at each place
     MonthLayout layout;
-    std::array<DayCell, 31> days{};  // day d at d - 1; entries past the month's end unused
+    std::array<DayCell, 31> days{};  // the day at place d at d - 1; entries past the end unused
     int ceremony_count = 0;          // ceremonies marked in the month
     int listed_rows = 5;             // one group a week row: 5 or 6
     // The twenty-day month beside each week row: the one in force on the day in its Sunday
@@ -98,30 +102,38 @@ constexpr DayCell describe_day(const DayPlace& place) noexcept {
 
 // Every cell is worked out from its own date, so the uncounted day shows as "leap day"
 // wherever the year-start rule puts it and the days after it carry their own counts.
-constexpr MonthDescription describe_month(int year, int month,
+constexpr MonthDescription describe_month(const MonthDays& shown,
                                           const Correlation& correlation) noexcept {
-    calendar_expects(first_supported_year <= year && year <= last_supported_year);
     MonthDescription description;
-    description.year = year;
-    description.month = month;
-    description.layout = lay_out_month(year, month);
-    for (int d = 1; d <= description.layout.month_length; ++d) {
-        DayCell cell = describe_day(place_of_day({year, month, d}, correlation));
+    description.year = shown.year;
+    description.month = shown.month;
+    description.shown = shown;
+    const GregorianDate first_date = shown.first_date();
+    description.layout = lay_out_days(shown.count, weekday_of(first_date));
+    for (int d = 1; d <= shown.count; ++d) {
+        DayCell cell = describe_day(place_of_day(shown.day(d).date, correlation));
         if (cell.ceremony != 0) cell.ceremony_order = description.ceremony_count++;
         description.days[static_cast<std::size_t>(d - 1)] = cell;
     }
     description.listed_rows = week_rows(description.layout);
-    const std::chrono::sys_days first = to_sys_days({year, month, 1});
+    const std::chrono::sys_days first = to_sys_days(first_date);
     for (int row = 1; row <= description.listed_rows; ++row) {
-        // A Sunday past the month's end lies in the next month of the same year (only a
-        // February of 28 days starting on a Sunday has one).
+        // The month's days follow one another, so a Sunday past its end lies in the next
+        // month (only a February of 28 days starting on a Sunday, and the month of the
+        // reform, have one).
         const int sunday = sunday_of_week_row(description.layout, row);
         const GregorianDate date = from_sys_days(first + std::chrono::days{sunday - 1});
-        calendar_expects(date.year == year);
         description.listed_months[static_cast<std::size_t>(row - 1)] =
             place_of_day(date, correlation).solar_month;
     }
     return description;
+}
+
+// A Gregorian month of the dates the full-screen program shows.
+constexpr MonthDescription describe_month(int year, int month,
+                                          const Correlation& correlation) noexcept {
+    calendar_expects(first_supported_year <= year && year <= last_supported_year);
+    return describe_month(days_of_month(year, month, DateCalendar::gregorian), correlation);
 }
 
 constexpr MonthDescription describe_month(int year, int month, int year_start_offset) noexcept {
@@ -136,5 +148,11 @@ static_assert(describe_month(1997, 2, 42).day(12).month_start);
 // Caso's vague year ends with the Nemontemi on 2026-10-02 and opens with 1 Izcalli the day after.
 static_assert(describe_month(2026, 10, caso_count).day(2).solar_month == nemontemi);
 static_assert(describe_month(2026, 10, caso_count).day(3).month_start);
+// Under the historians' calendar Friday 15 October 1582 is the 5th day of its month, the day
+// after Thursday the 4th, and its cell the next one.
+static_assert(describe_month(days_of_month(1582, 10, DateCalendar::automatic), caso_count)
+                  .layout.first_column == 1);
+static_assert(describe_month(days_of_month(1582, 10, DateCalendar::automatic), caso_count).day(5) ==
+              describe_day(place_of_day({1582, 10, 15}, caso_count)));
 
 }  // namespace quelvandor

@@ -1,5 +1,7 @@
-// How a Gregorian month lies on the month grid: its length, the weekday column of the 1st,
-// the cells of a sixth week row, and where each cell's box and texts stand on the screen.
+// How a month lies on the month grid: its length, the weekday column of its first day, the
+// cells of a sixth week row, and where each cell's box and texts stand on the screen. The days
+// are counted by their place in the month, which is their number but where a calendar passes
+// over days (October 1582 under the historians' calendar has 21).
 #pragma once
 
 #include <array>
@@ -10,8 +12,8 @@
 namespace quelvandor {
 
 struct MonthLayout {
-    int month_length = 31;  // 28..31
-    int first_column = 0;   // weekday column of the 1st: 0 Sunday .. 6 Saturday
+    int month_length = 31;  // 28..31; 21 for the month of the reform
+    int first_column = 0;   // weekday column of the first day: 0 Sunday .. 6 Saturday
     int spill_days = 0;     // 0..2: days beyond the 35 cells of five week rows
     // Entry i - 1 is the day in the Sunday column of week row i + 1 (i = 1..5); the last
     // entries may lie past the month's end.
@@ -20,18 +22,25 @@ struct MonthLayout {
     friend constexpr bool operator==(const MonthLayout&, const MonthLayout&) = default;
 };
 
-// `first_weekday` is the weekday of the 1st as weekday_of gives it: 0 Monday .. 6 Sunday.
-constexpr MonthLayout lay_out_month(int year, int month, int first_weekday) noexcept {
+// `length` days in a row from a first day on `first_weekday`, as weekday_of gives it:
+// 0 Monday .. 6 Sunday.
+constexpr MonthLayout lay_out_days(int length, int first_weekday) noexcept {
     calendar_expects(0 <= first_weekday && first_weekday <= 6);
+    calendar_expects(1 <= length && length <= 31);
     MonthLayout layout;
-    layout.month_length = days_in_month(month, is_leap_year(year));
+    layout.month_length = length;
     layout.first_column = (first_weekday + 1) % 7;  // the grid starts on Sunday
-    const int beyond_five_rows = layout.first_column + layout.month_length - 35;  // [-7, 2]
+    const int beyond_five_rows = layout.first_column + layout.month_length - 35;  // [-34, 2]
     layout.spill_days = beyond_five_rows > 0 ? beyond_five_rows : 0;
     for (int i = 1; i <= 5; ++i) {
         layout.row_starts[static_cast<std::size_t>(i - 1)] = 7 * i + 1 - layout.first_column;
     }
     return layout;
+}
+
+// A Gregorian month whose 1st falls on `first_weekday`.
+constexpr MonthLayout lay_out_month(int year, int month, int first_weekday) noexcept {
+    return lay_out_days(days_in_month(month, is_leap_year(year)), first_weekday);
 }
 
 constexpr MonthLayout lay_out_month(int year, int month) noexcept {
@@ -80,5 +89,7 @@ constexpr int count_column(GridCell cell) noexcept { return 13 + 9 * cell.column
 static_assert(lay_out_month(1997, 3).spill_days == 2);
 static_assert(lay_out_month(1987, 2) == MonthLayout{28, 0, 0, {8, 15, 22, 29, 36}});
 static_assert(grid_cell_of_day(lay_out_month(1997, 3), 31) == GridCell{6, 1});
+// October 1582 of the historians' calendar: 21 days from Monday the 1st (Julian).
+static_assert(lay_out_days(21, 0) == MonthLayout{21, 1, 0, {7, 14, 21, 28, 35}});
 
 }  // namespace quelvandor

@@ -17,6 +17,8 @@
 #include "formats/calendar_file.hpp"
 #include "command_runner.hpp"
 #include "support/chrono_calendar.hpp"
+#include "support/chrono_caso.hpp"
+#include "support/chrono_julian.hpp"
 
 namespace quelvandor {
 namespace {
@@ -293,6 +295,148 @@ TEST(CalendarFile, TheCalendarsNameIsEscapedAndReadsBack) {
     }
     icalcomponent_free(calendar);
     EXPECT_EQ(name, "Aztec count (duran, new year 03-01)");
+}
+
+// The summary of a day under Caso's count, from the count of the tests' own.
+std::string expected_caso_summary(std::chrono::sys_days day) {
+    const test_dates::CasoChronoPlace place = test_dates::caso_chrono_place(day);
+    std::string summary = std::to_string(place.number) + " " +
+                          std::string(NameTables::sign_names[DaySign{place.sign}]) + ", " +
+                          std::to_string(place.month_day) + " " +
+                          std::string(NameTables::solar_month_names[SolarMonth{place.month}]);
+    const int ceremony = moveable_ceremony(DayNumber{place.number}, DaySign{place.sign});
+    if (ceremony != 0) {
+        const std::string_view deity = NameTables::ceremony_patrons[CeremonyIndex{ceremony}];
+        summary += deity == "(unknown)" ? ", moveable ceremony" : ", ceremony of " + std::string(deity);
+    }
+    return summary;
+}
+
+std::array<int, 3> ymd_of(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd{day};
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+}
+
+std::array<int, 3> ymd_of(const icaltimetype& time) { return {time.year, time.month, time.day}; }
+
+// October 1582 as historians write it, 1 to 4 (Julian) and 15 to 31: the events' dates are the
+// days' own in the Gregorian calendar, one after another, and a Julian day's description opens
+// with its Julian date.
+TEST(CalendarFile, TheMonthOfTheReformParsesBackWithGregorianDatesAndJulianDescriptions) {
+    const CommandOutcome outcome =
+        run_ics({"--from", "1582-10-01", "--to", "1582-10-31", "--rule", "caso"}, 0);
+    ASSERT_EQ(status_of(outcome), 0) << outcome.err;
+    expect_lines_folded(outcome.out);
+    const std::vector<ParsedEvent> events = parse_events(outcome.out);
+    const std::vector<test_dates::NamedDay> days =
+        test_dates::month_days(1582, 10, test_dates::Reckoning::historians);
+    ASSERT_EQ(events.size(), days.size());
+    std::set<std::string> uids;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const ParsedEvent& e = events[i];
+        const std::chrono::sys_days day = days[i].day;
+        const std::string number = std::to_string(days[i].number);
+        EXPECT_TRUE(e.start.is_date && e.end.is_date);
+        EXPECT_EQ(ymd_of(e.start), ymd_of(day)) << number;
+        EXPECT_EQ(ymd_of(e.end), ymd_of(day + std::chrono::days{1})) << number;
+        EXPECT_EQ(e.summary, expected_caso_summary(day)) << number;
+        const bool julian = days[i].number <= 4;
+        EXPECT_EQ(e.description.starts_with("date: Oct " + number + " 1582 (Julian)\n"), julian)
+            << e.description;
+        EXPECT_EQ(e.description.find("date:") != std::string::npos, julian) << e.description;
+        const std::array<int, 3> date = ymd_of(day);
+        char uid[64];
+        std::snprintf(uid, sizeof uid, "%04d-%02d-%02d-caso@quelvandor", date[0], date[1], date[2]);
+        EXPECT_EQ(e.uid, uid);
+        EXPECT_TRUE(uids.insert(e.uid).second) << e.uid;
+    }
+}
+
+// A calendar file's dates are Gregorian with a four-digit year: its first day is 0001-01-01,
+// 3 January of the year 1 as historians write it; a range that begins before it is refused.
+TEST(CalendarFile, ARangeBeginsNoEarlierThanTheGregorianYearOne) {
+    const CommandOutcome first =
+        run_ics({"--from", "0001-01-03", "--to", "0001-01-05", "--rule", "caso"}, 0);
+    ASSERT_EQ(status_of(first), 0) << first.err;
+    const std::vector<ParsedEvent> events = parse_events(first.out);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(ymd_of(events[0].start), (std::array{1, 1, 1}));
+    EXPECT_NE(first.out.find("DTSTART;VALUE=DATE:00010101\r\n"), std::string::npos);
+    EXPECT_EQ(events[0].uid, "0001-01-01-caso@quelvandor");
+    EXPECT_EQ(events[0].summary, expected_caso_summary(test_dates::julian_calendar_day(1, 1, 3)));
+
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* first;   // as the run writes it
+        const char* year_one;
+    };
+    const Case refused[] = {
+        {{"--from", "0001-01-02", "--to", "0001-01-05", "--rule", "caso"}, "0001-01-02",
+         "0001-01-03"},
+        {{"--from", "-0586-07-01", "--to", "-0586-07-31", "--rule", "caso"}, "-0586-07-01",
+         "0001-01-03"},
+        // Without --from the range starts on 1 January of the year of --to.
+        {{"--to", "0001-06-30", "--anchor", "1521-08-13 = 1 coatl, 2 Xocotl Uetzi"},
+         "0001-01-01", "0001-01-03"},
+        {{"--from", "0000-12-31", "--rule", "caso", "--calendar", "gregorian"}, "0000-12-31",
+         "0001-01-01"},
+    };
+    for (const Case& c : refused) {
+        const CommandOutcome outcome = run_ics(c.arguments, 0);
+        EXPECT_EQ(status_of(outcome), 2) << c.first;
+        EXPECT_EQ(outcome.out, "") << c.first;
+        EXPECT_EQ(outcome.err,
+                  "quelvandor: the range begins with " + std::string(c.first) + ", before " +
+                      c.year_one +
+                      " (0001-01-01 of the Gregorian calendar): an iCalendar file (RFC 5545) "
+                      "writes its dates in the Gregorian calendar with a year of four digits, "
+                      "0001 to 9999\n");
+    }
+}
+
+// An anchor of one's own names the calendar as typed and goes into the UIDs as digits: its
+// Rata Die, number, sign and day of the vague year, whichever calendar it was typed in.
+TEST(CalendarFile, AnAnchorOfOnesOwnHasUidsOfItsOwn) {
+    const auto rata_die = [](std::chrono::sys_days day) {
+        return std::to_string(day.time_since_epoch().count() + 719163);  // RD of 1970-01-01
+    };
+    struct Case {
+        std::vector<std::string> arguments;  // the count, and the two days in its calendar
+        const char* name;
+        std::string suffix;
+        int number_shift;  // against Caso's count
+    };
+    const Case cases[] = {
+        {{"--anchor", "1521-08-13 = 1 coatl, 2 Xocotl Uetzi", "--from", "1521-08-13", "--to",
+          "1521-08-14"},
+         "Aztec count ('1521-08-13 = 1 coatl, 2 Xocotl Uetzi')",
+         "-anchor-rd" + rata_die(test_dates::julian_calendar_day(1521, 8, 13)) + "-1-5-202", 0},
+        {{"--anchor", "1521-08-23 = 1 coatl, 2 Xocotl Uetzi", "--calendar", "gregorian",
+          "--from", "1521-08-23", "--to", "1521-08-24"},
+         "Aztec count ('1521-08-23 = 1 coatl, 2 Xocotl Uetzi')",
+         "-anchor-rd" + rata_die(test_dates::sys_days_of(1521, 8, 23)) + "-1-5-202", 0},
+        {{"--anchor", "1521-08-13 = 2 coatl, 2 Xocotl Uetzi", "--from", "1521-08-13", "--to",
+          "1521-08-14"},
+         "Aztec count ('1521-08-13 = 2 coatl, 2 Xocotl Uetzi')",
+         "-anchor-rd" + rata_die(test_dates::julian_calendar_day(1521, 8, 13)) + "-2-5-202", 1},
+    };
+    for (const Case& c : cases) {
+        const CommandOutcome outcome = run_ics(c.arguments, 0);
+        ASSERT_EQ(status_of(outcome), 0) << c.name << outcome.err;
+        std::string escaped = c.name;
+        escaped.replace(escaped.find(','), 1, "\\,");
+        EXPECT_NE(outcome.out.find("\r\nX-WR-CALNAME:" + escaped + "\r\n"), std::string::npos)
+            << outcome.out.substr(0, 300);
+        const std::vector<ParsedEvent> events = parse_events(outcome.out);
+        ASSERT_EQ(events.size(), 2u) << c.name;
+        EXPECT_EQ(events[0].uid, "1521-08-23" + c.suffix + "@quelvandor");
+        EXPECT_EQ(events[1].uid, "1521-08-24" + c.suffix + "@quelvandor");
+        const test_dates::CasoChronoPlace caso =
+            test_dates::caso_chrono_place(test_dates::sys_days_of(1521, 8, 23));
+        EXPECT_TRUE(events[0].summary.starts_with(
+            std::to_string((caso.number - 1 + c.number_shift) % 13 + 1) + " coatl, 2 Xocotl Uetzi"))
+            << events[0].summary;
+    }
 }
 
 }  // namespace

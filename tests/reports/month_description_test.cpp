@@ -14,6 +14,7 @@
 #include "reports/month_description.hpp"
 #include "support/chrono_calendar.hpp"
 #include "support/chrono_caso.hpp"
+#include "support/chrono_julian.hpp"
 #include "support/fault_collector.hpp"
 
 namespace quelvandor {
@@ -153,6 +154,54 @@ TEST(MonthDescription, EveryMonthUnderCasosCorrelationAgreesWithTheOracle) {
                              describe_fault(shown, expected));
             }
             const int weekday_of_first = static_cast<int>(weekday{first_day}.c_encoding());
+            for (int row = 1; row <= description.listed_rows; ++row) {
+                const sys_days sunday =
+                    row == 1 ? first_day : first_day - days{weekday_of_first - 7 * (row - 1)};
+                faults.check(description.listed_months[std::size_t(row - 1)] ==
+                                 SolarMonth{test_dates::caso_chrono_place(sunday).month},
+                             year, "-", month, ": listed row ", row);
+            }
+        }
+    }
+    EXPECT_EQ(faults.count(), 0) << "first: " << faults.first();
+}
+
+// Every month of the count's span as historians name it (Julian to 1582-10-04): each cell the
+// place of its own date, October 1582 with its 21 days in a row, and beside each row the
+// twenty-day month of the day in its Sunday column, the days running on past the month's end.
+TEST(MonthDescription, EveryHistoriansMonthOfTheCountAgreesWithTheOracle) {
+    using namespace std::chrono;
+    testing::FaultCollector faults;
+    for (int year = -2999; year <= 3000; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const MonthDescription description = describe_month(
+                days_of_month(year, month, DateCalendar::automatic), caso_count);
+            const std::vector<test_dates::NamedDay> named =
+                test_dates::month_days(year, month, test_dates::Reckoning::historians);
+            const int length = static_cast<int>(named.size());
+            faults.check(description.layout.month_length == length, year, "-", month, ": length");
+            if (description.layout.month_length != length) continue;
+            int ceremonies = 0;
+            for (int d = 1; d <= length; ++d) {
+                const test_dates::NamedDay& day = named[static_cast<std::size_t>(d - 1)];
+                const test_dates::CasoChronoPlace place = test_dates::caso_chrono_place(day.day);
+                DayCell expected;
+                expected.count = {DayNumber{place.number}, DaySign{place.sign}};
+                expected.solar_month = SolarMonth{place.month};
+                expected.solar_month_day = place.month_day;
+                expected.month_start = place.month_day == 1;
+                expected.fd_day = is_fd_day(expected.solar_month, place.month_day);
+                expected.ceremony = ceremony_table()[std::size_t(place.number)][std::size_t(place.sign)];
+                if (expected.ceremony != 0) expected.ceremony_order = ceremonies++;
+                faults.check(description.day(d) == expected && description.shown.day(d).number ==
+                                                                   day.number,
+                             year, "-", month, " at ", d, ": ",
+                             describe_fault(description.day(d), expected));
+            }
+            const sys_days first_day = named.front().day;
+            const int weekday_of_first = static_cast<int>(weekday{first_day}.c_encoding());
+            faults.check(description.layout.first_column == weekday_of_first, year, "-", month,
+                         ": first column");
             for (int row = 1; row <= description.listed_rows; ++row) {
                 const sys_days sunday =
                     row == 1 ? first_day : first_day - days{weekday_of_first - 7 * (row - 1)};

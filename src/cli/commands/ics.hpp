@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "calendar/civil_date.hpp"
 #include "calendar/gregorian_date.hpp"
 #include "calendar/rule.hpp"
 #include "cli/command_context.hpp"
@@ -12,10 +13,10 @@
 namespace quelvandor {
 
 struct IcsOptions {
-    TypedText from, to, rule;
+    TypedText from, to, rule, anchor, calendar;
 };
 
-inline constexpr std::array<Option<IcsOptions>, 3> ics_options{{
+inline constexpr std::array<Option<IcsOptions>, 5> ics_options{{
     {{"--from", ValueKind::date,
       N_("the first day, YYYY-MM-DD (default: January 1 of the year of --to, else of this "
          "year)")},
@@ -25,6 +26,8 @@ inline constexpr std::array<Option<IcsOptions>, 3> ics_options{{
          "year)")},
      &IcsOptions::to},
     rule_option(&IcsOptions::rule),
+    anchor_option(&IcsOptions::anchor),
+    calendar_option(&IcsOptions::calendar),
 }};
 
 extern const CommandEntry ics_command;
@@ -33,6 +36,7 @@ struct CalendarFileRequest {
     GregorianDate first;
     GregorianDate last;
     Rule rule;
+    DateCalendar calendar;  // how the events' descriptions write their dates
     std::time_t stamp;
 };
 

@@ -37,21 +37,35 @@ static_assert(mark_origin(count_row({2, 3}), count_column({2, 3})).y == cell_top
 
 }  // namespace
 
-void draw_month_frame(Console& console, int year, int month, const MonthLayout& layout,
-                      int marked_day) {
-    console.clear_screen();
-    console.set_color(Colour::light_blue);
-    console.write_text(shown_month_abbreviation(month));
-    console.write_number_line(year);
-    draw_week_grid(console, layout.spill_days);
-    console.set_color(Colour::cyan);
+namespace {
+
+// The month's name and year, as the title shows them.
+void write_month_title(Console& console, const MonthDays& days) {
+    console.write_text(shown_month_abbreviation(days.month));
+    if (days.year >= 1 && !days.wholly_julian()) {
+        console.write_number_line(days.year);
+        return;
+    }
+    const DateLineWords words;
+    // Astronomical year 0 is 1 BCE.
+    std::string title = days.year >= 1 ? format_number(days.year) + ' '
+                                       : ' ' + format_message(words.before_common_era,
+                                                              {std::to_string(1 - days.year)}) +
+                                             ' ';
+    if (days.wholly_julian()) title += words.julian;
+    console.write_line(title);
+}
+
+// The day numbers, each with its last digit in the cell's rightmost text column.
+void write_day_numbers(Console& console, const MonthDays& days, const MonthLayout& layout,
+                       int marked_day) {
     for (int d = 1; d <= layout.month_length; ++d) {
         const GridCell cell = grid_cell_of_day(layout, d);
-        // The last digit stands in the cell's rightmost text column.
-        console.locate(date_row(cell), d < 10 ? last_text_column(cell) - 1
-                                              : last_text_column(cell) - 2);
-        const std::string number = format_number(d);
-        if (d != marked_day) {
+        const int shown = days.day(d).number;
+        console.locate(date_row(cell), shown < 10 ? last_text_column(cell) - 1
+                                                  : last_text_column(cell) - 2);
+        const std::string number = format_number(shown);
+        if (shown != marked_day) {
             console.write_text(number);
             continue;
         }
@@ -61,6 +75,27 @@ void draw_month_frame(Console& console, int year, int month, const MonthLayout& 
         console.write_text(number.substr(1));
         console.set_reverse(false);
     }
+}
+
+}  // namespace
+
+void draw_month_frame(Console& console, int year, int month, const MonthLayout& layout,
+                      int marked_day) {
+    const MonthDays days = days_of_month(year, month, DateCalendar::gregorian);
+    // A layout of the month's own length, whatever the weekday it was laid out from.
+    calendar_expects(layout.month_length == days.count);
+    draw_month_frame(console, days, layout, marked_day);
+}
+
+void draw_month_frame(Console& console, const MonthDays& days, const MonthLayout& layout,
+                      int marked_day) {
+    calendar_expects(layout.month_length == days.count);
+    console.clear_screen();
+    console.set_color(Colour::light_blue);
+    write_month_title(console, days);
+    draw_week_grid(console, layout.spill_days);
+    console.set_color(Colour::cyan);
+    write_day_numbers(console, days, layout, marked_day);
 }
 
 void draw_week_grid(Console& console, int spill_days) {

@@ -5,6 +5,7 @@
 
 #include "calendar/day_count.hpp"
 #include "console/console.hpp"
+#include "reports/month_days.hpp"
 #include "reports/month_layout.hpp"
 
 namespace quelvandor {
@@ -12,6 +13,10 @@ namespace quelvandor {
 // Clears the screen; title in light blue, heading and grid, day numbers in cyan, the number of
 // `marked_day` (today's, 0 for none) in reverse video. Leaves the foreground cyan.
 void draw_month_frame(Console& console, int year, int month, const MonthLayout& layout,
+                      int marked_day = 0);
+// The same of a month of any calendar: each cell numbered as its day is, and the title naming
+// a year before 1 as "587 BCE" and a month wholly of the Julian calendar as Julian.
+void draw_month_frame(Console& console, const MonthDays& days, const MonthLayout& layout,
                       int marked_day = 0);
 
 // The weekday heading in the colour then current, the grid lines and the spill boxes in light

@@ -89,10 +89,17 @@ void list_solar_months(Console& console, const MonthDescription& description) {
 }
 
 void draw_month(Console& console, int year, int month, const Correlation& correlation) {
-    const MonthDescription description = describe_month(year, month, correlation);
+    calendar_expects(first_supported_year <= year && year <= last_supported_year);
+    draw_month(console, days_of_month(year, month, DateCalendar::gregorian), correlation);
+}
+
+void draw_month(Console& console, const MonthDays& days, const Correlation& correlation) {
+    const MonthDescription description = describe_month(days, correlation);
     const TodayFields today = today_fields(console.today_text());
-    const bool this_month = today.year == year && today.month == month;
-    draw_month_frame(console, year, month, description.layout, this_month ? today.day : 0);
+    // Today is a Gregorian date, marked only in a Gregorian month.
+    const bool this_month = days.wholly_gregorian() && today.year == days.year &&
+                            today.month == days.month;
+    draw_month_frame(console, days, description.layout, this_month ? today.day : 0);
     fill_month(console, description);
     list_solar_months(console, description);
     console.locate(25, 1);

@@ -30,6 +30,8 @@ void list_solar_months(Console& console, const MonthDescription& description);
 
 // The whole screen of a month under a correlation, as a new drawing.
 void draw_month(Console& console, int year, int month, const Correlation& correlation);
+// The same of a month of any calendar within the correlation's dates.
+void draw_month(Console& console, const MonthDays& days, const Correlation& correlation);
 
 // Shows the month of a supported date under a correlation and handles its keys until one
 // leads away; `date` is then the 1st of the month last shown.

@@ -109,6 +109,40 @@ TEST(MonthFrame, TitlesOfDifferentLengths) {
     }
 }
 
+// A month of any calendar: each cell numbered as its day is, a Julian month and a year
+// before 1 named so in the title, all of it light blue.
+TEST(MonthFrame, MonthsOfEitherCalendarTitledAndNumberedAsTheirDays) {
+    struct Case {
+        int year, month;
+        DateCalendar calendar;
+        const char* title;
+        int fifth_day;                // the number in the fifth day's cell
+        int fifth_row, fifth_column;  // its date row and last text column
+    };
+    const Case cases[] = {
+        // October 1582: Monday 1 to Thursday 4 (Julian), then Friday 15 in the next cell.
+        {1582, 10, DateCalendar::automatic, "Oct  1582 ", 15, 4, 65},
+        {1582, 10, DateCalendar::julian, "Oct  1582 (Julian)", 5, 4, 65},
+        {1582, 10, DateCalendar::gregorian, "Oct  1582 ", 5, 7, 38},
+        {-586, 7, DateCalendar::automatic, "July 587 BCE (Julian)", 5, 7, 47},
+        {0, 1, DateCalendar::automatic, "Jan  1 BCE (Julian)", 5, 7, 29},
+    };
+    for (const Case& c : cases) {
+        Drawing d;
+        const MonthDays days = days_of_month(c.year, c.month, c.calendar);
+        draw_month_frame(d.console, days, lay_out_days(days.count, weekday_of(days.first_date())));
+        const std::string title = c.title;
+        EXPECT_EQ(d.text(1, 1, static_cast<int>(title.size())), title) << c.title;
+        for (int column = 1; column <= static_cast<int>(title.size()); ++column) {
+            EXPECT_EQ(d.screen().cell(1, column).colour, Colour::light_blue) << c.title;
+        }
+        const std::string number = std::to_string(c.fifth_day);
+        const int length = static_cast<int>(number.size());
+        EXPECT_EQ(d.text(c.fifth_row, c.fifth_column - length + 1, length), number) << c.title;
+        EXPECT_EQ(d.screen().cell(c.fifth_row, c.fifth_column).colour, Colour::cyan) << c.title;
+    }
+}
+
 TEST(CountText, NumberBlanksAndTheFirstFiveLettersOfTheSign) {
     struct Case {
         int number, sign;
