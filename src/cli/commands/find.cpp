@@ -5,15 +5,14 @@
 
 #include "calendar/date_texts.hpp"
 #include "calendar/day_place.hpp"
-#include "calendar/failure.hpp"
-#include "formats/typed_values.hpp"
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
-#include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
-#include "formats/name_lookup.hpp"
 #include "console/cell_view.hpp"
 #include "formats/day_json.hpp"
+#include "formats/found_days.hpp"
+#include "formats/name_lookup.hpp"
+#include "formats/typed_values.hpp"
 #include "formats/text_columns.hpp"
 #include "reports/day_words.hpp"
 
@@ -21,42 +20,6 @@ namespace quelvandor {
 namespace {
 
 constexpr auto find_shapes = shapes_of(find_options);
-
-// The fields of a search as typed, checked against each other.
-DayQuery query_of(const FindOptions& typed, const Correlation& correlation) {
-    DayQuery query;
-    if (typed.same_as) {
-        if (typed.number || typed.sign) {
-            throw Failure::refusal(
-                _("--same-as gives the number and sign; it cannot go with --number or --sign"));
-        }
-        const GregorianDate date = parse_date(*typed.same_as, _("--same-as date"));
-        const DayPlace day = place_of_day(date, correlation);
-        if (day.uncounted) {
-            throw Failure::refusal(format_message(_("--same-as %s is the uncounted leap day under this "
-                                              "rule: it has no number or sign"),
-                                            {iso_date(date)}));
-        }
-        query.number = day.count.number;
-        query.sign = day.count.sign;
-    }
-    if (typed.number) query.number = parse_day_number(*typed.number);
-    if (typed.sign) query.sign = parse_day_sign(*typed.sign);
-    if (typed.solar_month) query.month = parse_solar_month(*typed.solar_month);
-    if (typed.month_day) {
-        const bool nemontemi_month = query.month && *query.month == nemontemi;
-        query.month_day = parse_whole_number(*typed.month_day,
-                                             nemontemi_month ? _("--month-day of the Nemontemi")
-                                                             : "--month-day",
-                                             1, nemontemi_month ? 5 : 20);
-    }
-    query.ceremony = typed.ceremony;
-    if (query.empty()) {
-        throw Failure::refusal(_("find needs at least one of --number, --sign, --month, --month-day, "
-                           "--ceremony or --same-as"));
-    }
-    return query;
-}
 
 // A found date as a line: the date, the count, the day of the twenty-day month and the
 // ceremony, in columns.
@@ -84,11 +47,14 @@ const CommandEntry find_command{
 
 FindRequest read_find(const FindOptions& typed, const CommandContext& context) {
     const Rule rule = rule_of(typed.rule);
-    const DayQuery query = query_of(typed, rule.correlation());
+    const DayQuery query = typed_day_query(
+        {typed.number, typed.sign, typed.solar_month, typed.month_day, typed.same_as,
+         typed.ceremony},
+        rule.correlation());
     const GregorianDate from =
         !typed.from ? supported_today(context) : parse_date(*typed.from, "--from");
     const int count =
-        !typed.count ? 1 : parse_whole_number(*typed.count, "--count", 1, 58440);
+        !typed.count ? 1 : parse_whole_number(*typed.count, "--count", 1, most_found_days);
     const SearchDirection direction =
         typed.previous ? SearchDirection::backward : SearchDirection::forward;
     return {query, from, direction, count, rule, typed.json};
@@ -96,63 +62,16 @@ FindRequest read_find(const FindOptions& typed, const CommandContext& context) {
 
 Printed print(const FindRequest& request, const CommandContext& context) {
     const Rule rule = request.rule;
-    const DayQuery& query = request.query;
-    const GregorianDate from = request.from;
-    const bool previous = request.direction == SearchDirection::backward;
-    const std::vector<GregorianDate> found =
-        find_days(query, rule.correlation(), from, request.direction, request.count);
-
-    const std::string rule_name =
-        rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
-    const std::string what = describe(query);
-    if (found.empty()) {
-        if (!occurs_in_supported_range(query, rule.correlation())) {
-            throw Failure::nothing_found(format_message(
-                // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the
-                // rule's name.
-                _("no day from 1940 to 2099 is %1$s under the %2$s rule"), {what, rule_name}));
-        }
-        throw Failure::nothing_found(format_message(
-            // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
-            // name, %3$s the date the search started from.
-            previous ? _("no day before %3$s is %1$s under the %2$s rule: the dates begin with "
-                         "1940-01-01")
-                     // TRANSLATORS: %1$s the fields searched for, as "3 acatl on 7 Toxcatl", %2$s the rule's
-                     // name, %3$s the date the search started from.
-                     : _("no day after %3$s is %1$s under the %2$s rule: the dates end with "
-                         "2099-12-31"),
-            {what, rule_name, iso_date(from)}));
-    }
-    // Fewer than asked: the search reached the end of the supported dates.
-    const bool ran_out = static_cast<int>(found.size()) < request.count;
-    const std::string note =
-        !ran_out ? std::string()
-                 : format_message(
-                       previous ? translated_plural(
-                                      // TRANSLATORS: %1$s the dates found, %2$s the dates asked for.
-                                      "only %1$s of %2$s: the dates begin with 1940-01-01",
-                                      "only %1$s of %2$s: the dates begin with 1940-01-01",
-                                      found.size())
-                                : translated_plural(
-                                      // TRANSLATORS: %1$s the dates found, %2$s the dates asked for.
-                                      "only %1$s of %2$s: the dates end with 2099-12-31",
-                                      "only %1$s of %2$s: the dates end with 2099-12-31",
-                                      found.size()),
-                       {std::to_string(found.size()), std::to_string(request.count)});
+    const FoundDays found =
+        found_days(request.query, rule, request.from, request.direction, request.count);
     if (request.json) {
-        Json dates = Json::array();
-        for (const GregorianDate date : found) dates.push_back(day_json(date, rule));
-        return {json_text({{"rule", rule_json(rule)},
-                           {"count", request.count},
-                           {"ran_out", ran_out},
-                           {"dates", dates}}),
-                note};
+        return {json_text(found_days_json(found, rule, request.count)), found.note};
     }
     std::string text;
-    for (const GregorianDate date : found) {
+    for (const GregorianDate date : found.dates) {
         text += found_line(date, rule.correlation(), context.glyphs);
     }
-    return {text, note};
+    return {text, found.note};
 }
 
 }  // namespace quelvandor
