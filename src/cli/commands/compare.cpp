@@ -2,12 +2,9 @@
 
 #include <optional>
 
-#include "calendar/failure.hpp"
 #include "formats/typed_values.hpp"
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
-#include "i18n/message_format.hpp"
-#include "i18n/translate.hpp"
 #include "console/cell_view.hpp"
 #include "formats/comparison.hpp"
 
@@ -24,15 +21,7 @@ const CommandEntry compare_command{
 CompareRequest read_compare(const CompareOptions& typed, const CommandContext& context) {
     const GregorianDate date = !typed.date ? supported_today(context) : parse_date(*typed.date);
     std::optional<Rule> custom;
-    if (typed.rule) {
-        custom = parse_rule(*typed.rule);
-        if (!custom->is_custom()) {
-            throw Failure::refusal(format_message(
-                // TRANSLATORS: %s the name of a correlation compare always shows.
-                _("compare shows %s already; --rule adds a custom new year's day as MM-DD"),
-                {custom->key()}));
-        }
-    }
+    if (typed.rule) custom = typed_custom_rule(*typed.rule);
     return {date, compared_rules(custom), typed.json};
 }
 

@@ -11,6 +11,7 @@
 #include "i18n/translate.hpp"
 #include "formats/hour_table_json.hpp"
 #include "formats/place_argument.hpp"
+#include "formats/typed_hours.hpp"
 #include "cli/screen_text.hpp"
 #include "console/cell_view.hpp"
 #include "time/sun_hours.hpp"
@@ -29,19 +30,10 @@ const CommandEntry hours_command{
     hours_shapes, &run_with<HoursOptions, hours_options, read_hours>};
 
 AnyHoursRequest read_hours(const HoursOptions& typed, const CommandContext& context) {
-    if (!typed.at) {
-        if (typed.date || typed.zone) {
-            throw Failure::refusal(_("--date and --tz go with --at LAT,LON"));
-        }
-        if (!typed.sunrise || !typed.sunset) {
-            throw Failure::refusal(_("hours needs --sunrise and --sunset, or --at LAT,LON"));
-        }
+    if (!hours_of_place({typed.sunrise, typed.sunset, typed.next_sunrise, typed.at, typed.date,
+                         typed.zone})) {
         return HoursRequest{typed_sun_times(*typed.sunrise, *typed.sunset, typed.next_sunrise),
                             typed.json};
-    }
-    if (typed.sunrise || typed.sunset || typed.next_sunrise) {
-        throw Failure::refusal(_("--at works the times out itself; it cannot go with --sunrise, "
-                           "--sunset or --next-sunrise"));
     }
     const Coordinates place = parse_place(*typed.at);
     LocalZone zone =
