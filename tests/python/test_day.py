@@ -2,6 +2,7 @@
 
 import datetime
 import random
+import tracemalloc
 
 import pytest
 
@@ -117,6 +118,18 @@ def test_days_is_lazy():
     span.close()
     with pytest.raises(StopIteration):
         next(span)
+
+
+def test_days_holds_one_day_at_a_time():
+    # Twenty years walked take the memory of a few days; held as a list they take megabytes.
+    tracemalloc.start()
+    try:
+        walked = sum(1 for _ in quelvandor.days("2000-01-01", "2019-12-31"))
+        _, peak = tracemalloc.get_traced_memory()
+    finally:
+        tracemalloc.stop()
+    assert walked == 7305
+    assert peak < 256 * 1024, peak
 
 
 def test_days_reads_its_values_before_the_first_day():
