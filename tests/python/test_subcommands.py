@@ -1,6 +1,7 @@
 """find(), compare() and hours(): the JSON of their subcommands, option for option."""
 
 import datetime
+import zoneinfo
 
 import pytest
 
@@ -83,10 +84,13 @@ def test_hours_is_the_command_lines_json(cli, call, typed):
     assert len(table.day_hours) == 13 and len(table.night_hours) == 9
 
 
-def test_hours_of_a_place_without_a_date_is_today_there(cli):
+def test_hours_of_a_place_without_a_date_is_today_in_its_zone(cli):
+    zone = zoneinfo.ZoneInfo("America/Mexico_City")
+    before = datetime.datetime.now(zone).date().isoformat()
     table = quelvandor.hours(at="19.4326,-99.1332", tz="America/Mexico_City")
-    assert table.as_dict() == cli.json("hours", "--at", "19.4326,-99.1332", "--tz",
-                                       "America/Mexico_City")
+    assert table.date in (before, datetime.datetime.now(zone).date().isoformat())
+    assert table.as_dict() == cli.json("hours", "--at", "19.4326,-99.1332", "--date", table.date,
+                                       "--tz", "America/Mexico_City")
 
 
 def test_a_polar_day_is_nothing_found(cli):
