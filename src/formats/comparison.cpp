@@ -3,10 +3,12 @@
 
 #include "calendar/ceremonies.hpp"
 #include "calendar/date_texts.hpp"
+#include "calendar/failure.hpp"
 #include "calendar/name_tables.hpp"
 #include "reports/day_words.hpp"
 #include "formats/anchor_text.hpp"
 #include "formats/text_columns.hpp"
+#include "formats/typed_values.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 
@@ -61,6 +63,17 @@ std::vector<Rule> compared_rules(std::optional<Rule> custom) {
     for (const NamedRule& rule : named_rules) rules.push_back(Rule::named(rule.id));
     if (custom) rules.push_back(*custom);
     return rules;
+}
+
+Rule typed_custom_rule(std::string_view text) {
+    const Rule rule = parse_rule(text);
+    if (!rule.is_custom()) {
+        throw Failure::refusal(format_message(
+            // TRANSLATORS: %s the name of a correlation compare always shows.
+            _("compare shows %s already; --rule adds a custom new year's day as MM-DD"),
+            {rule.key()}));
+    }
+    return rule;
 }
 
 std::vector<Rule> rules_counting(GregorianDate date, const std::vector<Rule>& rules) {

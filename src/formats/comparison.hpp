@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/day_json.hpp"
@@ -12,6 +13,10 @@ namespace quelvandor {
 
 // Every named rule, then the custom one when given.
 std::vector<Rule> compared_rules(std::optional<Rule> custom);
+
+// The rule added to the comparison, a custom new year's day as MM-DD: a named rule, which the
+// comparison shows already, is refused with a Failure, as is any text parse_rule refuses.
+Rule typed_custom_rule(std::string_view text);
 
 // The date, the table within 80 columns and a line on how the correlations differ.
 std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules,

@@ -338,4 +338,15 @@ int parse_clock_time(std::string_view text, std::string_view what, int first, in
     return minutes;
 }
 
+CountChoice count_choice(const std::optional<std::string>& rule,
+                         const std::optional<std::string>& anchor,
+                         const std::optional<std::string>& calendar) {
+    const DateCalendar dates = calendar ? parse_calendar(*calendar) : DateCalendar::automatic;
+    if (rule && anchor) {
+        throw Failure::refusal(_("--rule and --anchor each name the count: give one of them"));
+    }
+    if (anchor) return {dates, Rule::anchored(parse_anchor(*anchor, dates))};
+    return {dates, rule ? parse_rule(*rule) : Rule::standard()};
+}
+
 }  // namespace quelvandor

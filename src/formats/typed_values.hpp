@@ -2,6 +2,7 @@
 // clock times. Each refusal is a Failure that names the text and what is accepted.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,19 @@ DateCalendar parse_calendar(std::string_view text);
 // sign and its day of a twenty-day month (1..20, 1..5 of the Nemontemi); the names in every
 // spelling the count's names take elsewhere.
 Anchor parse_anchor(std::string_view text, DateCalendar calendar);
+
+// How a run reads and writes dates, and the rule it counts under: --calendar, and --rule or
+// --anchor (not both), each as typed or left out.
+struct CountChoice {
+    DateCalendar calendar;
+    Rule rule;
+
+    DateReading reading() const { return date_reading(rule, calendar); }
+};
+
+CountChoice count_choice(const std::optional<std::string>& rule,
+                         const std::optional<std::string>& anchor,
+                         const std::optional<std::string>& calendar);
 
 // sahagun, duran, vaillant or caso in any case, or a custom new year's day as MM-DD of a common
 // year; the new year's day of a named rule (02-02, 03-01, 02-12) is that rule.

@@ -20,7 +20,8 @@ changelog=$source_dir/debian/changelog
 version=$(dpkg-parsechangelog -l "$changelog" -SVersion)
 upstream=${version%-*}
 changelog_date=$(dpkg-parsechangelog -l "$changelog" -STimestamp)
-# Every binary package of the source: quelvandor and quelvandor-print, and the library's.
+# Every binary package of the source: quelvandor and quelvandor-print, the library's and the
+# Python module's.
 mapfile -t packages < <(sed -n 's/^Package: *//p' "$source_dir/debian/control")
 
 # A clone of HEAD in FOLDER/quelvandor-UPSTREAM, its upstream tarball made by `git archive`
@@ -75,7 +76,7 @@ failures=$((failures + $(grep -cE '^[EW]: ' "$work/lintian")))
 
 deb() { echo "$work/one/${1}_${version}_$architecture.deb"; }
 field() { dpkg-deb -f "$(deb "$1")" "$2"; }
-for package in "${packages[@]}" quelvandor-dbgsym quelvandor-print-dbgsym; do
+for package in "${packages[@]}" quelvandor-dbgsym quelvandor-print-dbgsym python3-quelvandor-dbgsym; do
     [ -f "$(deb "$package")" ] || fail "no $package package"
 done
 # xz, the archive's compression, rather than CPack's gzip.
@@ -100,6 +101,14 @@ for dependency in libcairo2 libpango-1.0-0 fonts-dejavu-core "quelvandor (= $ver
     grep -qF "$dependency" <<<"$(field quelvandor-print Depends)" ||
         fail "quelvandor-print Depends lacks $dependency: $(field quelvandor-print Depends)"
 done
+# The Python module for the system's Python 3, depending on it through dh-python.
+python_contents=$(dpkg-deb -c "$(deb python3-quelvandor)")
+for path in __init__.py __init__.pyi py.typed '_quelvandor\.cpython-[0-9]*-[^/]*\.so'; do
+    grep -q " \./usr/lib/python3/dist-packages/quelvandor/$path\$" <<<"$python_contents" ||
+        fail "python3-quelvandor lacks quelvandor/$path: $python_contents"
+done
+grep -q 'python3' <<<"$(field python3-quelvandor Depends)" ||
+    fail "python3-quelvandor Depends lacks python3: $(field python3-quelvandor Depends)"
 grep -q '\.example>' <<<"$(field quelvandor Maintainer)" &&
     echo "note: the Maintainer is still the placeholder: $(field quelvandor Maintainer)"
 

@@ -5,7 +5,8 @@
 # multiarch lib/TRIPLET), the copyright and the changelog in share/doc/quelvandor, the shells'
 # completions in share/bash-completion, share/zsh and share/fish, and nothing else beside the
 # library's development files (the headers under include/quelvandor, LIBDIR/libquelvandor.* and
-# LIBDIR/cmake/Quelvandor, which the library's own test checks).
+# LIBDIR/cmake/Quelvandor, which the library's own test checks) and the Python package under
+# lib/python3/dist-packages/quelvandor, which python_install.sh checks.
 # Usage: install.sh BUILD_DIR path/to/quelvandor.1 VERSION SOURCE_DIR LIBDIR
 source "$(dirname "$0")/checks.sh"
 build=$1 page=$2 version=$3 source=$4 libdir=$5
@@ -56,7 +57,8 @@ for shell_file in bash:bash-completion/completions/quelvandor zsh:zsh/site-funct
 done
 
 installed=$(cd "$prefix" && find . -type f ! -path './include/quelvandor/*' \
-    ! -path "./$libdir/libquelvandor.*" ! -path "./$libdir/cmake/Quelvandor/*" | sort | tr '\n' ' ')
+    ! -path "./$libdir/libquelvandor.*" ! -path "./$libdir/cmake/Quelvandor/*" \
+    ! -path './lib/python3/dist-packages/quelvandor/*' | sort | tr '\n' ' ')
 [ "$installed" = "./bin/quelvandor ./$libdir/quelvandor/modules/quelvandor-print.so ./share/bash-completion/completions/quelvandor ./share/doc/quelvandor/changelog.gz ./share/doc/quelvandor/copyright ./share/fish/vendor_completions.d/quelvandor.fish ./share/locale/es/LC_MESSAGES/quelvandor.mo ./share/man/es/man1/quelvandor.1.gz ./share/man/man1/quelvandor.1.gz ./share/zsh/site-functions/_quelvandor " ] ||
     fail "installed files: $installed"
 

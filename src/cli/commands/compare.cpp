@@ -2,12 +2,9 @@
 
 #include <optional>
 
-#include "calendar/failure.hpp"
 #include "formats/typed_values.hpp"
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
-#include "i18n/message_format.hpp"
-#include "i18n/translate.hpp"
 #include "console/cell_view.hpp"
 #include "formats/comparison.hpp"
 
@@ -33,15 +30,7 @@ CompareRequest read_compare(const CompareOptions& typed, const CommandContext& c
         throw Failure::refusal(_("--rule and --anchor each add a row: give one of them"));
     }
     if (typed.anchor) custom = Rule::anchored(parse_anchor(*typed.anchor, calendar));
-    if (typed.rule) {
-        custom = parse_rule(*typed.rule);
-        if (!custom->is_custom()) {
-            throw Failure::refusal(format_message(
-                // TRANSLATORS: %s the name of a correlation compare always shows.
-                _("compare shows %s already; --rule adds a custom new year's day as MM-DD"),
-                {custom->key()}));
-        }
-    }
+    if (typed.rule) custom = typed_custom_rule(*typed.rule);
     return {date, compared_rules(custom), calendar, typed.json};
 }
 

@@ -9,11 +9,11 @@
 #include "cli/commands/shared_values.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
-#include "cli/hours_command.hpp"
+#include "formats/hour_table_json.hpp"
 #include "formats/place_argument.hpp"
+#include "formats/typed_hours.hpp"
 #include "cli/screen_text.hpp"
 #include "console/cell_view.hpp"
-#include "time/elapsed_hours.hpp"
 #include "time/sun_hours.hpp"
 
 namespace quelvandor {
@@ -30,19 +30,10 @@ const CommandEntry hours_command{
     hours_shapes, &run_with<HoursOptions, hours_options, read_hours>};
 
 AnyHoursRequest read_hours(const HoursOptions& typed, const CommandContext& context) {
-    if (!typed.at) {
-        if (typed.date || typed.zone) {
-            throw Failure::refusal(_("--date and --tz go with --at LAT,LON"));
-        }
-        if (!typed.sunrise || !typed.sunset) {
-            throw Failure::refusal(_("hours needs --sunrise and --sunset, or --at LAT,LON"));
-        }
+    if (!hours_of_place({typed.sunrise, typed.sunset, typed.next_sunrise, typed.at, typed.date,
+                         typed.zone})) {
         return HoursRequest{typed_sun_times(*typed.sunrise, *typed.sunset, typed.next_sunrise),
                             typed.json};
-    }
-    if (typed.sunrise || typed.sunset || typed.next_sunrise) {
-        throw Failure::refusal(_("--at works the times out itself; it cannot go with --sunrise, "
-                           "--sunset or --next-sunrise"));
     }
     const Coordinates place = parse_place(*typed.at);
     LocalZone zone =
@@ -64,33 +55,19 @@ std::string print(const HoursRequest& request, const CommandContext& context) {
 
 // The three times of the table for a place, worked out for its local date.
 std::string print(const PlaceHoursRequest& request, const CommandContext& context) {
-    const auto worked_out = sun_hours(request.place, request.date, request.zone);
-    if (const auto* none = std::get_if<NoSunHours>(&worked_out)) {
-        // The zone of TZ or of the system may well not be the place's.
-        const bool zone_to_give =
-            none->reason == NoSunHoursReason::outside_the_table && !request.zone_given;
-        // TRANSLATORS: %s the refusal it adds to.
-        throw Failure::nothing_found(zone_to_give ? format_message(_("%s; give the place's zone with --tz"),
-                                                         {none->message})
-                                        : none->message);
-    }
-    const SunHours& sun = std::get<SunHours>(worked_out);
-    const SunTimes times = sun_times_of(sun.sunrise, sun.sunset, sun.next_sunrise);
-    const HourTable table = elapsed_hour_table(sun.at, request.zone);
+    const PlaceHourTable hours =
+        place_hour_table(request.place, request.date, request.zone, request.zone_given);
+    const SunHours& sun = hours.sun;
     if (request.json) {
-        Json json = {{"date", iso_date(request.date)},
-                     {"zone", request.zone.name()},
-                     {"latitude", request.place.latitude},
-                     {"longitude", request.place.longitude}};
-        json.update(hour_table_json(times, table));
-        return json_text(json);
+        return json_text(place_hour_table_json(request.place, request.date, request.zone, hours));
     }
     const std::string times_line = format_message(
         // TRANSLATORS: %1$s the place, %2$s the date, %3$s the time zone, then the three times.
         _("%1$s on %2$s (%3$s): sunrise %4$s, sunset %5$s, next sunrise %6$s"),
         {place_text(request.place), iso_date(request.date), request.zone.name(),
          clock_text(sun.sunrise), clock_text(sun.sunset), clock_text(sun.next_sunrise)});
-    return text_for(times_line, context.glyphs) + "\n\n" + hour_table_text(table, context.glyphs);
+    return text_for(times_line, context.glyphs) + "\n\n" +
+           hour_table_text(hours.table, context.glyphs);
 }
 
 }  // namespace quelvandor

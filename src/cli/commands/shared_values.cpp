@@ -2,7 +2,6 @@
 
 #include "calendar/date_texts.hpp"
 #include "calendar/failure.hpp"
-#include "formats/anchor_text.hpp"
 #include "formats/typed_values.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
@@ -31,18 +30,5 @@ LocalZone zone_of_run(const CommandContext& context) {
 
 Rule rule_of(const TypedText& typed) { return !typed ? Rule::standard() : parse_rule(*typed); }
 
-std::string rule_name_of(const Rule& rule, DateCalendar calendar) {
-    if (const auto anchor = rule.own_anchor()) return "'" + anchor_text(*anchor, calendar) + "'";
-    return rule.is_custom() ? C_("rule", "custom") : std::string(rule.key());
-}
-
-CountChoice count_choice(const TypedText& rule, const TypedText& anchor, const TypedText& calendar) {
-    const DateCalendar dates = calendar ? parse_calendar(*calendar) : DateCalendar::automatic;
-    if (rule && anchor) {
-        throw Failure::refusal(
-            _("--rule and --anchor each name the count: give one of them"));
-    }
-    return {dates, anchor ? Rule::anchored(parse_anchor(*anchor, dates)) : rule_of(rule)};
-}
 
 }  // namespace quelvandor

@@ -9,6 +9,7 @@
 #include "cli/command_context.hpp"
 #include "cli/commands/option_table.hpp"
 #include "formats/day_json.hpp"
+#include "formats/rule_name.hpp"
 #include "formats/typed_values.hpp"
 
 namespace quelvandor {
@@ -30,24 +31,9 @@ LocalZone zone_of_run(const CommandContext& context);
 // The rule typed, or the standard one.
 Rule rule_of(const TypedText& typed);
 
-// How a run reads and writes dates, and the rule it counts under: --calendar, and --rule or
-// --anchor (not both).
-struct CountChoice {
-    DateCalendar calendar;
-    Rule rule;
-
-    DateReading reading() const { return date_reading(rule, calendar); }
-};
-
-CountChoice count_choice(const TypedText& rule, const TypedText& anchor, const TypedText& calendar);
-
 inline GregorianDate supported_today(const CommandContext& context, const DateReading& reading) {
     return supported_today(today_of(context), reading.span);
 }
-
-// The rule as the texts name it: its key, "custom" for a new year's day of one's own, and an
-// anchor of one's own as written.
-std::string rule_name_of(const Rule& rule, DateCalendar calendar);
 
 inline std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 

@@ -1,8 +1,13 @@
 // Turning 24-hour times into the hours screen's entries, and its table into JSON.
-#include "cli/hours_command.hpp"
+#include "formats/hour_table_json.hpp"
 
+#include "calendar/date_texts.hpp"
+#include "calendar/failure.hpp"
 #include "formats/typed_values.hpp"
-#include "screens/hours/hours_screen.hpp"
+#include "i18n/message_format.hpp"
+#include "i18n/translate.hpp"
+#include "reports/hour_table_rows.hpp"
+#include "time/elapsed_hours.hpp"
 
 namespace quelvandor {
 namespace {
@@ -55,6 +60,33 @@ Json hour_table_json(const SunTimes& times, const HourTable& table) {
             {"next_sunrise", typed(times.next_sunrise_hour, times.next_sunrise_minutes, false)},
             {"day_hours", hours_json(table.day_hours, day_hour_rulers)},
             {"night_hours", hours_json(table.night_hours, night_hour_rulers)}};
+}
+
+PlaceHourTable place_hour_table(Coordinates place, GregorianDate date, const LocalZone& zone,
+                                bool zone_given) {
+    const auto worked_out = sun_hours(place, date, zone);
+    if (const auto* none = std::get_if<NoSunHours>(&worked_out)) {
+        // The zone of TZ or of the system may well not be the place's.
+        const bool zone_to_give =
+            none->reason == NoSunHoursReason::outside_the_table && !zone_given;
+        // TRANSLATORS: %s the refusal it adds to.
+        throw Failure::nothing_found(zone_to_give ? format_message(_("%s; give the place's zone with --tz"),
+                                                         {none->message})
+                                        : none->message);
+    }
+    const SunHours& sun = std::get<SunHours>(worked_out);
+    return {sun, sun_times_of(sun.sunrise, sun.sunset, sun.next_sunrise),
+            elapsed_hour_table(sun.at, zone)};
+}
+
+Json place_hour_table_json(Coordinates place, GregorianDate date, const LocalZone& zone,
+                           const PlaceHourTable& hours) {
+    Json json = {{"date", iso_date(date)},
+                 {"zone", zone.name()},
+                 {"latitude", place.latitude},
+                 {"longitude", place.longitude}};
+    json.update(hour_table_json(hours.times, hours.table));
+    return json;
 }
 
 }  // namespace quelvandor
