@@ -116,9 +116,9 @@ std::string compare_json(const std::string& date_text, const Text& rule_text,
 
 // hours as the command line reads it; `today` is the local date of the process, the date of
 // the place when neither a date nor a zone is given.
-std::string hours_json(const quelvandor::TypedHours& typed, const std::string& today,
-                       const std::string& calendar) {
-    const CountChoice count = library_count(std::nullopt, std::nullopt, calendar);
+std::string hours_json(const quelvandor::TypedHours& typed, const std::string& today) {
+    // The hours take the fixed new year's dates, 1940-2099, as the command line's do.
+    const CountChoice count = library_count(std::nullopt, std::nullopt, "auto");
     if (!quelvandor::hours_of_place(typed)) {
         const quelvandor::SunTimes times =
             quelvandor::typed_sun_times(*typed.sunrise, *typed.sunset, typed.next_sunrise);
@@ -220,12 +220,11 @@ PYBIND11_MODULE(_quelvandor, module) {
     module.def(
         "hours_json",
         [](const Text& sunrise, const Text& sunset, const Text& next_sunrise, const Text& at,
-           const Text& date, const Text& tz, const std::string& today,
-           const std::string& calendar) {
-            return hours_json({sunrise, sunset, next_sunrise, at, date, tz}, today, calendar);
+           const Text& date, const Text& tz, const std::string& today) {
+            return hours_json({sunrise, sunset, next_sunrise, at, date, tz}, today);
         },
         py::arg("sunrise"), py::arg("sunset"), py::arg("next_sunrise"), py::arg("at"),
-        py::arg("date"), py::arg("tz"), py::arg("today"), py::arg("calendar"),
+        py::arg("date"), py::arg("tz"), py::arg("today"),
         "The JSON of `quelvandor hours --json`.");
     module.def("named_rules", &named_rules,
                "The named rules as (key, display name, new year's day as MM-DD or None).");

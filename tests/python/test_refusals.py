@@ -67,7 +67,6 @@ def test_refusal_is_a_value_error_with_the_command_lines_message(cli, call, type
     lambda: quelvandor.days("2024-06-15", "2024-06-16", calendar="Julian"),
     lambda: quelvandor.find(number=1, calendar=""),
     lambda: quelvandor.compare("2024-06-15", calendar="mayan"),
-    lambda: quelvandor.hours("06:00", "18:00", calendar="hebrew"),
 ])
 def test_a_calendar_outside_the_three_is_refused(call):
     with pytest.raises(ValueError, match="auto, gregorian, julian"):

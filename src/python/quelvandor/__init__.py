@@ -321,8 +321,7 @@ def compare(date=None, rule=None, calendar="auto", *, jd=None, rd=None, anchor=N
         _date_text(date, jd, rd), _typed(rule), _calendar(calendar), _typed(anchor))))
 
 
-def hours(sunrise=None, sunset=None, next_sunrise=None, *, at=None, date=None, tz=None,
-          calendar="auto"):
+def hours(sunrise=None, sunset=None, next_sunrise=None, *, at=None, date=None, tz=None):
     """The hours of the day and night and their rulers, as ``quelvandor hours ... --json``.
 
     From ``sunrise`` (00:00 to 11:59), ``sunset`` (12:00 to 23:59) and ``next_sunrise``
@@ -339,7 +338,7 @@ def hours(sunrise=None, sunset=None, next_sunrise=None, *, at=None, date=None, t
         date = date.isoformat()
     return Hours(_json.loads(_quelvandor.hours_json(
         _typed(sunrise), _typed(sunset), _typed(next_sunrise), _typed(at), date, _typed(tz),
-        _datetime.date.today().isoformat(), _calendar(calendar))))
+        _datetime.date.today().isoformat())))
 
 
 def rules():
