@@ -46,6 +46,17 @@ std::string day(const std::string& date, const std::string& rule) {
     });
 }
 
+// The date a day before or after `date` (-1 or 1), written as the rule's dates are read; the
+// day view refuses it, as any date, when it lies beyond the rule's dates.
+std::string step(const std::string& date, int by, const std::string& rule) {
+    return answered([&] {
+        const CountChoice count = count_choice(given(rule), std::nullopt, std::nullopt);
+        const GregorianDate from = parse_date(date, _("date"), count.reading());
+        const GregorianDate to = by < 0 ? previous_day(from) : next_day(from);
+        return Json{{"date", written_date(to, count.calendar)}};
+    });
+}
+
 // {"year", "month", "rule", "days": [each day's JSON]}, as `month --json` writes it.
 std::string month(const std::string& year_month, const std::string& rule) {
     return answered([&] {
@@ -122,6 +133,7 @@ void language(const std::string& code, const std::string& catalogue_json) {
 
 EMSCRIPTEN_BINDINGS(quelvandor) {
     emscripten::function("day", &quelvandor::day);
+    emscripten::function("step", &quelvandor::step);
     emscripten::function("month", &quelvandor::month);
     emscripten::function("compare", &quelvandor::compare);
     emscripten::function("find", &quelvandor::find);
