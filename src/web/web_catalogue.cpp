@@ -40,7 +40,8 @@ void use_catalogue(std::string_view language, std::string_view catalogue_json) {
     auto known = read.find(language);
     if (known == read.end()) {
         Catalogue catalogue;
-        for (const auto& [key, value] : nlohmann::json::parse(catalogue_json).items()) {
+        const nlohmann::json texts = nlohmann::json::parse(catalogue_json);
+        for (const auto& [key, value] : texts.items()) {
             Forms forms;
             if (value.is_array()) {
                 for (const auto& form : value) forms.push_back(form.get<std::string>());
