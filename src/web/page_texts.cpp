@@ -52,6 +52,9 @@ namespace {
     N_("Sat"),
     N_("Sun"),
     N_("Swipe or use the arrow keys to step a day."),
+    // TRANSLATORS: before the correlations whose dates begin after the date compared, or end
+    // before it.
+    N_("Their dates do not reach this one"),
 };
 
 }  // namespace
