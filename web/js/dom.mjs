@@ -29,7 +29,13 @@ export function dotsOf(number) {
   return el("span", { class: "dots", "data-field": "dots", "aria-hidden": "true" }, groups);
 }
 
-// The first letter up: the name tables write the signs in lower case.
+// A sign's name as the program writes it, in lower case ("1 acatl"), as the name tables do.
 export function named(text) {
-  return text ? text.charAt(0).toUpperCase() + text.slice(1) : text;
+  return text;
+}
+
+// A sign's name in the month grid's narrow cells: its first five letters, as the month
+// screen abbreviates it; the whole name goes to the cell's label.
+export function abbreviated(text) {
+  return text ? text.slice(0, 5) : text;
 }

@@ -1,6 +1,6 @@
 // The month as the printed month page lays it out: a week a row from Sunday, each day with its
 // count's number and sign, today marked, each a link to its day.
-import { el, named } from "./dom.mjs";
+import { abbreviated, el, named } from "./dom.mjs";
 import { t } from "./texts.mjs";
 
 const weekdays = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
@@ -24,7 +24,12 @@ export function monthView(month, yearMonth, title, today, dayAddress) {
       "data-number": day.uncounted ? "" : day.number, "data-sign": day.uncounted ? "" : day.sign,
       "data-uncounted": day.uncounted ? "true" : null, "aria-label": label },
       el("span", { class: "civil", text: String(dayNumber) }),
-      el("span", { class: "counted", text: day.uncounted ? "–" : `${day.number} ${named(day.sign_name)}` }));
+      el("span", { class: "counted", "aria-hidden": "true" },
+        day.uncounted ? "–" : [
+          el("span", { class: "count-number", text: String(day.number) }), " ",
+          el("span", { class: "name" },
+            el("span", { class: "short", text: abbreviated(day.sign_name) }),
+            el("span", { class: "rest", text: day.sign_name.slice(5) }))]));
     week.append(el("td", { class: day.date === today ? "today" : null,
       "aria-current": day.date === today ? "date" : null }, link));
   }
