@@ -1,0 +1,170 @@
+// The phone and desktop layouts measured from element boxes: nothing cut at the viewport's
+// edge, no text over other text, no sideways scroll, large text, readable colours, and nothing
+// fetched from anywhere but the page's own folder.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { newPage, open, setUp } from './harness.mjs';
+
+let world;
+before(async () => { world = await setUp(); });
+after(async () => world?.close());
+
+const views = [
+    '#/day/2024-06-15', '#/day/1997-02-01', '#/day/2026-10-01?rule=caso', '#/month/2024-06',
+    '#/month/1997-02', '#/compare/2024-06-15?rule=05-01',
+    '#/find?number=1&sign=13&from=2024-01-01&count=5',
+];
+const sizes = [
+    { name: 'phone', viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true },
+    { name: 'desktop', viewport: { width: 1280, height: 800 } },
+];
+
+// Runs in the page: what lies outside the viewport's width and which sibling texts overlap.
+function boxProblems() {
+    const width = document.documentElement.clientWidth;
+    const visible = (e) => {
+        const style = getComputedStyle(e);
+        const box = e.getBoundingClientRect();
+        return style.visibility !== 'hidden' && style.display !== 'none' && box.width > 0 &&
+            box.height > 0 && !e.closest('.sr-only');
+    };
+    const name = (e) => e.tagName.toLowerCase() + (e.id ? `#${e.id}` : '') +
+        (e.dataset.field ? `[data-field=${e.dataset.field}]` : '') +
+        (e.dataset.date ? `[data-date=${e.dataset.date}]` : '') +
+        ` "${(e.textContent ?? '').trim().slice(0, 24)}"`;
+    const problems = [];
+    const all = [...document.querySelectorAll('main *')].filter(visible);
+    for (const e of all) {
+        const box = e.getBoundingClientRect();
+        if (box.left < -0.5 || box.right > width + 0.5)
+            problems.push(`${name(e)} spans ${box.left.toFixed(1)}..${box.right.toFixed(1)} of ${width}`);
+    }
+    const texty = (e) => (e.textContent ?? '').trim() !== '';
+    for (const parent of [document.querySelector('main'), ...all]) {
+        const children = [...parent.children].filter((e) => visible(e) && texty(e));
+        for (let i = 0; i < children.length; ++i)
+            for (let j = i + 1; j < children.length; ++j) {
+                const a = children[i].getBoundingClientRect();
+                const b = children[j].getBoundingClientRect();
+                const across = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+                const down = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+                if (across > 1 && down > 1)
+                    problems.push(`${name(children[i])} overlaps ${name(children[j])}`);
+            }
+    }
+    const root = document.documentElement;
+    if (root.scrollWidth > root.clientWidth)
+        problems.push(`the page scrolls sideways: ${root.scrollWidth} > ${root.clientWidth}`);
+    return problems;
+}
+
+describe('nothing cut or overlapping', () => {
+    for (const { name, ...options } of sizes) {
+        test(`at ${name} size, ${options.viewport.width} x ${options.viewport.height}`, async () => {
+            const page = await newPage(world.browser, options);
+            const found = [];
+            for (const lang of ['en', 'es'])
+                for (const hash of views) {
+                    await open(page, world.server.origin,
+                        `${hash}${hash.includes('?') ? '&' : '?'}lang=${lang}`);
+                    for (const problem of await page.evaluate(boxProblems))
+                        found.push(`${hash} ${lang}: ${problem}`);
+                }
+            assert.deepEqual(found, []);
+            await page.context().close();
+        });
+    }
+
+    test('text at twice the size still fits the desktop width', async () => {
+        const page = await newPage(world.browser);
+        const found = [];
+        for (const hash of views) {
+            await open(page, world.server.origin, hash);
+            await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
+            const sizes = await page.evaluate(() => ({
+                root: getComputedStyle(document.documentElement).fontSize,
+                scroll: document.documentElement.scrollWidth,
+                client: document.documentElement.clientWidth,
+            }));
+            assert.equal(sizes.root, '32px', 'the larger text took');
+            if (sizes.scroll > sizes.client)
+                found.push(`${hash}: scrolls sideways, ${sizes.scroll} > ${sizes.client}`);
+        }
+        assert.deepEqual(found, []);
+        await page.context().close();
+    });
+});
+
+// Runs in the page: each text's colour against the background behind it, composed through
+// the ancestors' backgrounds onto white; colours read through a canvas, whatever their syntax.
+function lowContrast() {
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = 1;
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    const rgba = (colour) => {
+        context.clearRect(0, 0, 1, 1);
+        context.fillStyle = '#000';
+        context.fillStyle = colour;
+        context.fillRect(0, 0, 1, 1);
+        const [r, g, b, a] = context.getImageData(0, 0, 1, 1).data;
+        return [r, g, b, a / 255];
+    };
+    const over = ([r, g, b, a], [R, G, B]) =>
+        [r * a + R * (1 - a), g * a + G * (1 - a), b * a + B * (1 - a)];
+    const background = (e) => {
+        const layers = [];
+        for (let n = e; n; n = n.parentElement) layers.push(rgba(getComputedStyle(n).backgroundColor));
+        return layers.reverse().reduce((under, layer) => over(layer, under), [255, 255, 255]);
+    };
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.map((v) => {
+            const c = v / 255;
+            return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const found = [];
+    for (const e of document.querySelectorAll('body *')) {
+        const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim() !== '');
+        const style = getComputedStyle(e);
+        if (!own || style.visibility === 'hidden' || style.display === 'none' ||
+            e.closest('.sr-only, [aria-hidden="true"]') || e.getClientRects().length === 0) continue;
+        const back = background(e);
+        const text = over(rgba(style.color), back);
+        const [light, dark] = [luminance(text), luminance(back)].sort((a, b) => b - a);
+        const ratio = (light + 0.05) / (dark + 0.05);
+        if (ratio < 4.5)
+            found.push(`${e.tagName.toLowerCase()} "${e.textContent.trim().slice(0, 24)}" ` +
+                `${style.color} on ${back.map(Math.round)}: ${ratio.toFixed(2)}`);
+    }
+    return found;
+}
+
+describe('colours', () => {
+    for (const scheme of ['light', 'dark']) {
+        test(`text stands out from its background, ${scheme} scheme`, async () => {
+            const page = await newPage(world.browser, { colorScheme: scheme });
+            const found = [];
+            for (const hash of views) {
+                await open(page, world.server.origin, hash);
+                for (const problem of await page.evaluate(lowContrast))
+                    found.push(`${hash}: ${problem}`);
+            }
+            assert.deepEqual(found, []);
+            await page.context().close();
+        });
+    }
+});
+
+test('nothing is requested from another origin', async () => {
+    const page = await newPage(world.browser);
+    const elsewhere = [];
+    page.context().on('request', (request) => {
+        const url = request.url();
+        if (!/^(data|blob|about):/.test(url) && !url.startsWith(`${world.server.origin}/`))
+            elsewhere.push(url);
+    });
+    for (const hash of views) await open(page, world.server.origin, hash);
+    assert.deepEqual(elsewhere, []);
+    await page.context().close();
+});
