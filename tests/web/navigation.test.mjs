@@ -82,17 +82,20 @@ describe('moving writes the address and Back returns', () => {
         await page.context().close();
     });
 
-    test('choosing a rule and a language writes them into the address', async () => {
-        const page = await fresh('#/day/2024-06-15');
-        await page.selectOption('select#rule', 'caso');
-        await page.waitForFunction(dayDrawn, { date: '2024-06-15', rule: 'caso' });
-        assert.match(await hashOf(page), /rule=caso/);
+    test('choosing a language and a rule writes them into the address', async () => {
+        const page = await fresh('#/day/2024-06-15?lang=en');
         await page.selectOption('select#lang', 'es');
         await page.waitForFunction(() => location.hash.includes('lang=es') &&
             document.querySelector('main[data-ready="1"]'));
         assert.match(await page.textContent('main [data-field="sign_meaning"]'), /hierba/);
+        await page.selectOption('select#rule', 'caso');
+        await page.waitForFunction(dayDrawn, { date: '2024-06-15', rule: 'caso' });
+        assert.match(await hashOf(page), /rule=caso/);
+        assert.match(await hashOf(page), /lang=es/);
         await page.goBack();
-        await page.waitForFunction(() => !location.hash.includes('lang=es') &&
+        await page.waitForFunction(dayDrawn, { date: '2024-06-15', rule: 'sahagun' });
+        await page.goBack();
+        await page.waitForFunction(() => location.hash.includes('lang=en') &&
             document.querySelector('main[data-ready="1"]'));
         assert.match(await page.textContent('main [data-field="sign_meaning"]'), /grass/);
         await page.context().close();
