@@ -165,4 +165,33 @@ describe('the keyboard', () => {
         assert.match(await hashOf(page), /^#\/day\/2024-06-15/);
         await page.context().close();
     });
+
+    test('a sideways swipe steps a day, the other way steps back', async () => {
+        const page = await fresh('#/day/2024-06-15',
+            { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true });
+        const cdp = await page.context().newCDPSession(page);
+        const box = await page.locator('main').boundingBox();
+        const y = box.y + Math.min(box.height / 2, 300);
+        const swipe = async (from, to) => {
+            await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: from, y }] });
+            for (let i = 1; i <= 8; ++i)
+                await cdp.send('Input.dispatchTouchEvent',
+                    { type: 'touchMove', touchPoints: [{ x: from + ((to - from) * i) / 8, y }] });
+            await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        };
+        const shownAfter = async (from, to, previous) => {
+            await swipe(from, to);
+            await page.waitForFunction((previous) => {
+                const main = document.querySelector('main[data-view="day"][data-ready="1"]');
+                const date = main?.querySelector('[data-field="date"]')?.dataset.value;
+                return date && date !== previous;
+            }, previous);
+            return shownDate(page);
+        };
+        const leftwards = await shownAfter(300, 60, '2024-06-15');
+        assert.ok(['2024-06-14', '2024-06-16'].includes(leftwards), leftwards);
+        const back = await shownAfter(60, 300, leftwards);
+        assert.equal(back, '2024-06-15', 'the other way undoes the step');
+        await page.context().close();
+    });
 });
