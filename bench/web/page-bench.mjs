@@ -78,18 +78,22 @@ console.log(`first day drawn, later visit: ${spread(warm)}`);
 // another; and what the page itself reports of its drawing, when it does.
 const drawn = [];
 for (let i = 0; i < months; ++i) {
-    const month = `${2000 + Math.floor(i / 12)}-${String(1 + (i % 12)).padStart(2, '0')}`;
+    const month = `${2024 + Math.floor(i / 12)}-${String(1 + ((i + 5) % 12)).padStart(2, '0')}`;
     drawn.push(await page.evaluate((month) => new Promise((done) => {
         const start = performance.now();
         const observer = new MutationObserver(() => {
             if (document.querySelector(`main[data-ready="1"] table[data-month="${month}"]`)) {
                 observer.disconnect();
                 done(performance.now() - start);
+            } else if (document.querySelector('main[data-ready="1"] [role="alert"]')) {
+                observer.disconnect();
+                done(`refused: ${document.querySelector('[role="alert"]').textContent}`);
             }
         });
         observer.observe(document, { subtree: true, childList: true, attributes: true });
         location.hash = `#/month/${month}`;
     }), month));
+    if (typeof drawn.at(-1) === 'string') throw new Error(`${month}: ${drawn.at(-1)}`);
 }
 console.log(`a month drawn, address to grid: ${spread(drawn)}`);
 const own = await page.evaluate(() => window.quelvandorTimings ?? null);
