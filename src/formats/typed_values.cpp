@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -243,6 +244,29 @@ YearMonth parse_year_month(std::string_view text, const DateReading& reading) {
             _("month %1$s is out of range: months go %2$s"), {shown, months}));
     }
     return month;
+}
+
+// A month beyond a fixed new year's dates that the continuous count takes is refused naming
+// that count; any other as the fixed new year's dates refuse it.
+YearMonth parse_counted_month(std::string_view text, const DateReading& reading) {
+    if (reading.span != fixed_new_year_span) return parse_year_month(text, reading);
+    try {
+        return parse_year_month(text, reading);
+    } catch (const Failure&) {
+        const std::exception_ptr refusal = std::current_exception();
+        const DateReading counted{reading.calendar, continuous_count_span};
+        try {
+            parse_year_month(text, counted);
+        } catch (const Failure&) {
+            std::rethrow_exception(refusal);
+        }
+        throw Failure::refusal(format_message(
+            // TRANSLATORS: %1$s the month as typed, in quotes; %2$s the months a fixed new year's
+            // day takes and %3$s those of Caso's count ("from ... to ...").
+            _("month %1$s is out of range: a fixed new year's day counts months %2$s; --rule caso "
+              "counts %3$s"),
+            {quoted_printable(text, 40), months_text(reading), months_text(counted)}));
+    }
 }
 
 DateCalendar parse_calendar(std::string_view text) {

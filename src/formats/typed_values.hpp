@@ -43,6 +43,10 @@ struct YearMonth {
 // YYYY-MM (a year before 1 as -YYYY) whose days lie within the reading's span.
 YearMonth parse_year_month(std::string_view text, const DateReading& reading = {});
 
+// A month as `month` reads it: parse_year_month, and a month beyond a fixed new year's dates
+// that Caso's count takes is refused saying so.
+YearMonth parse_counted_month(std::string_view text, const DateReading& reading);
+
 // The months a reading takes whole, as its refusals write them: "from 1940-01 to 2099-12".
 std::string months_text(const DateReading& reading);
 
