@@ -168,3 +168,26 @@ test('nothing is requested from another origin', async () => {
     assert.deepEqual(elsewhere, []);
     await page.context().close();
 });
+
+// The checks above see faults when there are some: a planted one must be found.
+test('the checks find a planted fault', async () => {
+    const page = await newPage(world.browser, { viewport: { width: 360, height: 740 } });
+    await open(page, world.server.origin, '#/day/2024-06-15');
+    await page.evaluate(() => {
+        const main = document.querySelector('main');
+        const wide = Object.assign(document.createElement('p'), { textContent: 'wide' });
+        wide.style.cssText = 'width: 500px; margin: 0';
+        const faint = Object.assign(document.createElement('p'), { textContent: 'faint' });
+        faint.style.cssText = 'color: #bbb; background: #fff; margin: 0';
+        const over = Object.assign(document.createElement('p'), { textContent: 'over' });
+        over.style.cssText = 'margin: -1.2em 0 0 0';
+        main.append(wide, faint, over);
+    });
+    const boxes = await page.evaluate(boxProblems);
+    assert.ok(boxes.some((p) => p.startsWith('p "wide" spans')), boxes.join('\n'));
+    assert.ok(boxes.some((p) => /p "faint" overlaps p "over"/.test(p)), boxes.join('\n'));
+    assert.ok(boxes.some((p) => p.startsWith('the page scrolls sideways')), boxes.join('\n'));
+    const colours = await page.evaluate(lowContrast);
+    assert.ok(colours.some((p) => p.startsWith('p "faint"')), colours.join('\n'));
+    await page.context().close();
+});

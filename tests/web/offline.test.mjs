@@ -19,7 +19,12 @@ test('a reload offline still draws the day, and the month beside it', async () =
         await open(page, server.origin, '#/day/2024-06-15?rule=caso');
         const scope = await page.evaluate(async () => {
             const registration = await navigator.serviceWorker.ready;
-            return registration.active?.state === 'activated' ? registration.scope : null;
+            const worker = registration.active;
+            if (worker.state !== 'activated')
+                await new Promise((done) => worker.addEventListener('statechange', () => {
+                    if (worker.state === 'activated') done();
+                }));
+            return registration.scope;
         });
         assert.equal(scope, `${server.origin}/`);
         // Loaded once more under the worker, as a visitor's second visit would be.

@@ -15,9 +15,9 @@ const views = [
       en: /grass/, es: /hierba/ },
     { view: 'month', hash: '#/month/2024-06', within: 'main', en: /June/, es: /junio/i },
     { view: 'compare', hash: '#/compare/2024-06-01', within: 'main table[data-compare]',
-      en: /flint knife/, es: /pedernal/ },
-    { view: 'find', hash: '#/find?number=1&sign=13&from=2024-01-01&count=3', within: 'ol#found',
-      en: /reed/, es: /caña/ },
+      en: /Year bearer/, es: /Portador del año/ },
+    { view: 'find', hash: '#/find?number=1&sign=13&from=2024-01-01&count=3', within: 'form#find',
+      en: /Search backward/, es: /Buscar hacia atrás/ },
 ];
 
 describe('each view in each language', () => {
