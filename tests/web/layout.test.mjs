@@ -22,11 +22,21 @@ const sizes = [
 // Runs in the page: what lies outside the viewport's width and which sibling texts overlap.
 function boxProblems() {
     const width = document.documentElement.clientWidth;
+    // Text for screen readers alone: a box of a pixel or clipped away, as .sr-only does.
+    const forReaders = (e) => {
+        for (let n = e; n; n = n.parentElement) {
+            const box = n.getBoundingClientRect();
+            const { clip, clipPath } = getComputedStyle(n);
+            if ((box.width <= 1 && box.height <= 1) || /rect\(0(px)?,? 0(px)?,? 0(px)?,? 0(px)?\)/.test(clip) ||
+                clipPath.startsWith('inset(50%')) return true;
+        }
+        return false;
+    };
     const visible = (e) => {
         const style = getComputedStyle(e);
         const box = e.getBoundingClientRect();
         return style.visibility !== 'hidden' && style.display !== 'none' && box.width > 0 &&
-            box.height > 0 && !e.closest('.sr-only');
+            box.height > 0 && !forReaders(e);
     };
     const name = (e) => e.tagName.toLowerCase() + (e.id ? `#${e.id}` : '') +
         (e.dataset.field ? `[data-field=${e.dataset.field}]` : '') +
@@ -38,6 +48,16 @@ function boxProblems() {
         const box = e.getBoundingClientRect();
         if (box.left < -0.5 || box.right > width + 0.5)
             problems.push(`${name(e)} spans ${box.left.toFixed(1)}..${box.right.toFixed(1)} of ${width}`);
+    }
+    // Text its own box hides: clipped, cut with an ellipsis, or left to a scroll bar.
+    for (const e of all) {
+        const style = getComputedStyle(e);
+        const sideways = style.overflowX !== 'visible' && e.scrollWidth > e.clientWidth + 1;
+        const down = !['visible', 'auto', 'scroll'].includes(style.overflowY) &&
+            e.scrollHeight > e.clientHeight + 1;
+        if ((sideways || down) && (e.textContent ?? '').trim() !== '')
+            problems.push(`${name(e)} is cut: ${e.scrollWidth} x ${e.scrollHeight} shown in ` +
+                `${e.clientWidth} x ${e.clientHeight} (overflow ${style.overflowX} ${style.overflowY})`);
     }
     const texty = (e) => (e.textContent ?? '').trim() !== '';
     for (const parent of [document.querySelector('main'), ...all]) {
@@ -181,12 +201,15 @@ test('the checks find a planted fault', async () => {
         faint.style.cssText = 'color: #bbb; background: #fff; margin: 0';
         const over = Object.assign(document.createElement('p'), { textContent: 'over' });
         over.style.cssText = 'margin: -1.2em 0 0 0';
-        main.append(wide, faint, over);
+        const cut = Object.assign(document.createElement('p'), { textContent: 'cut text here' });
+        cut.style.cssText = 'width: 3em; overflow: hidden; white-space: nowrap; margin: 0';
+        main.append(wide, faint, over, cut);
     });
     const boxes = await page.evaluate(boxProblems);
     assert.ok(boxes.some((p) => p.startsWith('p "wide" spans')), boxes.join('\n'));
     assert.ok(boxes.some((p) => /p "faint" overlaps p "over"/.test(p)), boxes.join('\n'));
     assert.ok(boxes.some((p) => p.startsWith('the page scrolls sideways')), boxes.join('\n'));
+    assert.ok(boxes.some((p) => p.startsWith('p "cut text here" is cut')), boxes.join('\n'));
     const colours = await page.evaluate(lowContrast);
     assert.ok(colours.some((p) => p.startsWith('p "faint"')), colours.join('\n'));
     await page.context().close();
