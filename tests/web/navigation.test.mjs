@@ -154,6 +154,18 @@ describe('the keyboard', () => {
         await page.context().close();
     });
 
+    test('ArrowRight and ArrowLeft step a month on the month view', async () => {
+        const page = await fresh('#/month/2024-12');
+        for (const [key, month] of [['ArrowRight', '2025-01'], ['ArrowLeft', '2024-12'],
+            ['ArrowLeft', '2024-11']]) {
+            await page.evaluate(() => document.activeElement?.blur());
+            await page.keyboard.press(key);
+            await page.waitForSelector(`main[data-ready="1"] table[data-month="${month}"]`);
+            assert.match(await hashOf(page), new RegExp(`^#/month/${month}`));
+        }
+        await page.context().close();
+    });
+
     test('the arrows move the caret, not the day, in a text field', async () => {
         const page = await fresh('#/day/2024-06-15?rule=05-01');
         await page.focus('input#new-year');

@@ -112,3 +112,29 @@ describe('a date that does not exist', () => {
         }
     }
 });
+
+describe('a search refused or finding nothing', () => {
+    // What the alert must say: the command line's message past the words that name the input.
+    const cases = [
+        { hash: '#/find?month=19&month_day=6', args: ['find', '--month', '19', '--month-day', '6'],
+          reason: (m) => m.slice(m.lastIndexOf(':') + 1).trim() },
+        { hash: '#/find?number=14', args: ['find', '--number', '14'],
+          reason: (m) => m.slice(m.lastIndexOf(':') + 1).trim() },
+        { hash: '#/find?number=1&sign=13&from=2099-12-20&count=1',
+          args: ['find', '--number', '1', '--sign', '13', '--from', '2099-12-20', '--count', '1'],
+          reason: (m) => m.slice(m.lastIndexOf(':') + 1).trim() },
+    ];
+    for (const { hash, args, reason } of cases) {
+        for (const [lang, locale] of [['en', 'C.UTF-8'], ['es', 'es_MX.UTF-8']]) {
+            test(`${hash} in ${lang}`, async () => {
+                const page = await newPage(world.browser);
+                await open(page, world.server.origin, `${hash}&lang=${lang}`);
+                const shown = (await page.locator('main [role="alert"]').allTextContents()).join(' ');
+                const expected = reason(refusal(args, locale));
+                assert.ok(shown.includes(expected), `"${shown}" should say "${expected}"`);
+                assert.equal(await page.locator('ol#found > li[data-date]').count(), 0);
+                await page.context().close();
+            });
+        }
+    }
+});
