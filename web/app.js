@@ -20,6 +20,7 @@ const namedRules = ["sahagun", "duran", "vaillant", "caso"];
 let language = "";
 let namedRuleDates = [];
 let current = null;  // the address drawn
+let drawing = 0;  // the latest draw: an older one that waited on a catalogue gives way
 
 const ruleOf = (params) => params.get("rule") || "";
 
@@ -140,9 +141,11 @@ async function draw() {
     return draw();
   }
   main.removeAttribute("data-ready");
+  const mine = ++drawing;
   current = address;
   main.dataset.view = address.view;
   await speak(address.params.get("lang") || browserLanguage());
+  if (mine !== drawing) return;
   showChoices(address.params);
   let shown;
   try {

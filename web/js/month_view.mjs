@@ -22,11 +22,11 @@ export function monthView(month, yearMonth, title, today, dayAddress) {
     const link = el("a", {
       href: dayAddress(day.date), "data-date": day.date,
       "data-number": day.uncounted ? "" : day.number, "data-sign": day.uncounted ? "" : day.sign,
-      "data-uncounted": day.uncounted ? "true" : null, "aria-label": label,
-      "aria-current": day.date === today ? "date" : null },
+      "data-uncounted": day.uncounted ? "true" : null, "aria-label": label },
       el("span", { class: "civil", text: String(dayNumber) }),
       el("span", { class: "counted", text: day.uncounted ? "–" : `${day.number} ${named(day.sign_name)}` }));
-    week.append(el("td", { class: day.date === today ? "today" : null }, link));
+    week.append(el("td", { class: day.date === today ? "today" : null,
+      "aria-current": day.date === today ? "date" : null }, link));
   }
   while (week.children.length < 7) week.append(el("td", { class: "blank" }));
   body.append(week);
