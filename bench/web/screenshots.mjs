@@ -7,8 +7,8 @@ const sizes = {
     phone: { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
     desktop: { viewport: { width: 1280, height: 800 } },
 };
-// A day with a moveable ceremony, and its month; the clock held so no cell is today's.
-const views = { day: '#/day/2027-09-10', month: '#/month/2027-09' };
+// A day of twelve dots, and its month; the clock held so no cell is today's.
+const views = { day: '#/day/2027-09-21', month: '#/month/2027-09' };
 
 requireTools();
 const server = await startServer();
