@@ -83,10 +83,14 @@ describe('the day view against day --json', () => {
                 const characters = [...dots.text.replace(/\s/g, '')].length;
                 assert.ok(characters === number || dots.marks === number,
                     `${date}: ${number} dots, found ${characters} characters, ${dots.marks} marks`);
-                const reader = await page.$eval('main', (main) =>
-                    [...main.querySelectorAll('.sr-only, [aria-label]')]
-                        .map((e) => e.getAttribute('aria-label') ?? e.textContent).join(' '));
-                assert.ok(reader.trim() !== '', `${date}: the number in words for a reader`);
+                // What a screen reader gets: the number itself, never the dots.
+                const reader = await page.locator('main').ariaSnapshot();
+                const { number_name: name, sign_name: sign } = quelvandor('day', date);
+                assert.ok(new RegExp(`\\b(${number}|${name})\\s+${sign}\\b`, 'i').test(reader),
+                    `${date}: ${number} for a reader in\n${reader}`);
+                const glyphs = [...new Set(dots.text.replace(/\s/g, ''))];
+                for (const glyph of glyphs)
+                    assert.ok(!reader.includes(glyph), `${date}: the dot ${glyph} read aloud`);
             }
         });
 });
