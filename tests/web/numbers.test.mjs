@@ -72,7 +72,7 @@ describe('the day view against day --json', () => {
         async () => {
             for (const date of ['2024-06-15', '2027-09-10', '2024-06-25']) {
                 await showDay(date, 'sahagun');
-                const { number } = quelvandor('day', date);
+                const { number, number_name: name, sign_name: sign } = quelvandor('day', date);
                 const dots = await page.$eval('main [data-field="dots"]', (e) => ({
                     hidden: e.getAttribute('aria-hidden'),
                     text: e.textContent,
@@ -85,7 +85,6 @@ describe('the day view against day --json', () => {
                     `${date}: ${number} dots, found ${characters} characters, ${dots.marks} marks`);
                 // What a screen reader gets: the number itself, never the dots.
                 const reader = await page.locator('main').ariaSnapshot();
-                const { number_name: name, sign_name: sign } = quelvandor('day', date);
                 assert.ok(new RegExp(`\\b(${number}|${name})\\s+${sign}\\b`, 'i').test(reader),
                     `${date}: ${number} for a reader in\n${reader}`);
                 const glyphs = [...new Set(dots.text.replace(/\s/g, ''))];
