@@ -10,6 +10,8 @@ namespace quelvandor {
 
 void draw_sign(cairo_t* cr, DaySign sign, double x, double y, double size) {
     const auto steps = sign_pictogram_steps[static_cast<std::size_t>(sign.value() - 1)];
+    // The path is no part of the saved state: the caller's is kept aside and put back.
+    auto* callers_path = cairo_copy_path(cr);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_translate(cr, x, y);
@@ -42,6 +44,8 @@ void draw_sign(cairo_t* cr, DaySign sign, double x, double y, double size) {
     }
     cairo_fill(cr);
     cairo_restore(cr);
+    cairo_append_path(cr, callers_path);
+    cairo_path_destroy(callers_path);
 }
 
 }  // namespace quelvandor
