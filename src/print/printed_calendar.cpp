@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "calendar/calendar_expects.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 #include "print/page_texts.hpp"
+#include "print/png_resolution.hpp"
 #include "print/title_page.hpp"
 #include "reports/month_description.hpp"
 
@@ -107,7 +109,7 @@ std::string printed_calendar(const PrintJob& job) {
             check(cairo_status(cr.get()));
         }
         check(cairo_surface_write_to_png_stream(surface.get(), append_bytes, &bytes));
-        return bytes;
+        return with_resolution(std::move(bytes), png_pixels_per_inch);
     }
     Surface surface = vector_surface(job, page, bytes);
     check(cairo_surface_status(surface.get()));
