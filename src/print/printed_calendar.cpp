@@ -56,8 +56,10 @@ Surface vector_surface(const PrintJob& job, PageSize page, std::string& bytes) {
                                    job.document_date.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE,
                                    job.document_date.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                   PageTexts::document_title(job.year, job.rule.name, job.rule.correlation).c_str());
+    cairo_pdf_surface_set_metadata(
+        surface.get(), CAIRO_PDF_METADATA_TITLE,
+        PageTexts::document_title(job.year, job.month, job.rule.name, job.rule.correlation)
+            .c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
                                    job.creator.c_str());
     return surface;

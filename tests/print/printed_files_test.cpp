@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -65,6 +66,26 @@ TEST(PrintedFiles, AYearIsThirteenPagesOfThePaperAskedWithEveryFontEmbedded) {
             EXPECT_TRUE(std::regex_search(fonts[i], std::regex("DejaVuSans.* yes +yes +yes ")))
                 << fonts[i];
         }
+    }
+}
+
+// A month's PDF is titled by its month, as its page is headed.
+TEST(PrintedFiles, AMonthsPdfIsTitledByItsMonth) {
+    struct Case {
+        std::optional<int> month;
+        PrintedRule rule;
+        std::string title;
+    };
+    const Case cases[] = {
+        {10, {"Sahagun", FixedNewYear{32}}, "Aztec calendar October 2026 (Sahagun rule)"},
+        {2, {"Caso", caso_count}, "Aztec calendar February 2026 (Caso's correlation)"},
+        {std::nullopt, {"Caso", caso_count}, "Aztec calendar 2026 (Caso's correlation)"},
+    };
+    ScratchFolder folder;
+    const std::string pdf = folder.file("calendar.pdf");
+    for (const Case& c : cases) {
+        write_bytes(pdf, printed_calendar({.year = 2026, .month = c.month, .rule = c.rule}));
+        EXPECT_EQ(field(tool_output("pdfinfo '" + pdf + "'"), "Title"), c.title);
     }
 }
 
