@@ -107,8 +107,7 @@ void hatch(cairo_t* cr, double x, double y, double width, double height) {
     cairo_restore(cr);
 }
 
-void draw_uncounted_day(cairo_t* cr, double x, double y, double width, double height) {
-    hatch(cr, x, y, width, height);
+void draw_uncounted_texts(cairo_t* cr, double x, double y, double width) {
     const double inner = width - 2 * cell_padding;
     draw_text(cr, PageTexts::leap_day(),
               {.size = 10, .ink = PrintPalette::text, .weight = Weight::bold},
@@ -172,12 +171,14 @@ void draw_day(cairo_t* cr, const Grid& grid, const MonthDescription& month, int 
     if (cell.month_start) {
         fill_rectangle(cr, x, y, 3.5, grid.cell_height, PrintPalette::month_start);
     }
+    // Under the texts, which would lose strokes to it.
+    if (cell.uncounted) hatch(cr, x, y, width, grid.cell_height);
     const std::string day = std::to_string(d);
     const TextStyle day_style{
         .size = 18, .ink = PrintPalette::gregorian_day, .weight = Weight::bold};
     draw_text(cr, day, day_style, {left, y + day_top, inner});
     if (cell.uncounted) {
-        draw_uncounted_day(cr, x, y, width, grid.cell_height);
+        draw_uncounted_texts(cr, x, y, width);
         cairo_restore(cr);
         return;
     }
