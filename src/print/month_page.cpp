@@ -71,6 +71,17 @@ void draw_weekdays(cairo_t* cr, const Grid& grid) {
     }
 }
 
+// The cells before the 1st and after the last day, places 0..6 * rows - 1 of the grid.
+void shade_empty_cells(cairo_t* cr, const Grid& grid, const MonthLayout& layout) {
+    for (int place = 0; place < 7 * grid.rows; ++place) {
+        const int day = place - layout.first_column + 1;
+        if (1 <= day && day <= layout.month_length) continue;
+        fill_rectangle(cr, grid.left + (place % 7) * grid.cell_width,
+                       grid.top + (place / 7) * grid.cell_height, grid.cell_width,
+                       grid.cell_height, PrintPalette::empty_cell_shade);
+    }
+}
+
 void draw_grid_lines(cairo_t* cr, const Grid& grid) {
     set_ink(cr, PrintPalette::grid);
     const double right = grid.left + 7 * grid.cell_width;
@@ -234,6 +245,7 @@ void draw_month_page(cairo_t* cr, PageSize page, const MonthDescription& month,
     const Grid grid = grid_of(page, month);
     draw_heading(cr, page, month, rule);
     draw_weekdays(cr, grid);
+    shade_empty_cells(cr, grid, month.layout);
     for (int d = 1; d <= month.layout.month_length; ++d) draw_day(cr, grid, month, d);
     draw_grid_lines(cr, grid);
     draw_text(cr, PageTexts::legend(), {.size = 7, .ink = PrintPalette::quiet_text},
