@@ -71,6 +71,17 @@ void draw_weekdays(cairo_t* cr, const Grid& grid) {
     }
 }
 
+// The cells before the 1st and after the last day, places 0..6 * rows - 1 of the grid.
+void shade_empty_cells(cairo_t* cr, const Grid& grid, const MonthLayout& layout) {
+    for (int place = 0; place < 7 * grid.rows; ++place) {
+        const int day = place - layout.first_column + 1;
+        if (1 <= day && day <= layout.month_length) continue;
+        fill_rectangle(cr, grid.left + (place % 7) * grid.cell_width,
+                       grid.top + (place / 7) * grid.cell_height, grid.cell_width,
+                       grid.cell_height, PrintPalette::empty_cell_shade);
+    }
+}
+
 void draw_grid_lines(cairo_t* cr, const Grid& grid) {
     set_ink(cr, PrintPalette::grid);
     const double right = grid.left + 7 * grid.cell_width;
@@ -107,8 +118,7 @@ void hatch(cairo_t* cr, double x, double y, double width, double height) {
     cairo_restore(cr);
 }
 
-void draw_uncounted_day(cairo_t* cr, double x, double y, double width, double height) {
-    hatch(cr, x, y, width, height);
+void draw_uncounted_texts(cairo_t* cr, double x, double y, double width) {
     const double inner = width - 2 * cell_padding;
     draw_text(cr, PageTexts::leap_day(),
               {.size = 10, .ink = PrintPalette::text, .weight = Weight::bold},
@@ -172,12 +182,14 @@ void draw_day(cairo_t* cr, const Grid& grid, const MonthDescription& month, int 
     if (cell.month_start) {
         fill_rectangle(cr, x, y, 3.5, grid.cell_height, PrintPalette::month_start);
     }
+    // Under the texts, which would lose strokes to it.
+    if (cell.uncounted) hatch(cr, x, y, width, grid.cell_height);
     const std::string day = std::to_string(d);
     const TextStyle day_style{
         .size = 18, .ink = PrintPalette::gregorian_day, .weight = Weight::bold};
     draw_text(cr, day, day_style, {left, y + day_top, inner});
     if (cell.uncounted) {
-        draw_uncounted_day(cr, x, y, width, grid.cell_height);
+        draw_uncounted_texts(cr, x, y, width);
         cairo_restore(cr);
         return;
     }
@@ -233,6 +245,7 @@ void draw_month_page(cairo_t* cr, PageSize page, const MonthDescription& month,
     const Grid grid = grid_of(page, month);
     draw_heading(cr, page, month, rule);
     draw_weekdays(cr, grid);
+    shade_empty_cells(cr, grid, month.layout);
     for (int d = 1; d <= month.layout.month_length; ++d) draw_day(cr, grid, month, d);
     draw_grid_lines(cr, grid);
     draw_text(cr, PageTexts::legend(), {.size = 7, .ink = PrintPalette::quiet_text},

@@ -15,6 +15,22 @@ std::string filled(std::string_view phrase, std::initializer_list<std::string_vi
     return format_message(phrase, values);
 }
 
+std::string capitalized(std::string_view text) {
+    std::string result{text};
+    if (result.empty()) return result;
+    const auto first = static_cast<unsigned char>(result[0]);
+    if ('a' <= first && first <= 'z') {
+        result[0] = static_cast<char>(first - ('a' - 'A'));
+    } else if (first == 0xC3 && result.size() > 1) {
+        // U+00E0..U+00FE, two bytes 0xC3 0xA0..0xBE, less the division sign U+00F7.
+        const auto second = static_cast<unsigned char>(result[1]);
+        if (0xA0 <= second && second <= 0xBE && second != 0xB7) {
+            result[1] = static_cast<char>(second - 0x20);
+        }
+    }
+    return result;
+}
+
 std::string_view gregorian_month_name(int month) {
     static constexpr std::array<const char*, 12> names{
         N_("January"), N_("February"), N_("March"),     N_("April"),   N_("May"),      N_("June"),
@@ -23,12 +39,12 @@ std::string_view gregorian_month_name(int month) {
     return _(names[static_cast<std::size_t>(month - 1)]);
 }
 
-std::string_view weekday_name(int column) {
+std::string weekday_name(int column) {
     static constexpr std::array<const char*, 7> names{
         N_("Sunday"),   N_("Monday"), N_("Tuesday"), N_("Wednesday"),
         N_("Thursday"), N_("Friday"), N_("Saturday")};
     calendar_expects(0 <= column && column <= 6);
-    return _(names[static_cast<std::size_t>(column)]);
+    return capitalized(_(names[static_cast<std::size_t>(column)]));
 }
 
 namespace {
@@ -48,9 +64,17 @@ std::string PageTexts::rule_line(std::string_view rule_name, const Correlation& 
                   {rule_name, month_and_day(new_years_day_of(*offset))});
 }
 
-std::string PageTexts::month_title(int year, int month) {
+namespace {
+
+std::string month_and_year(int year, int month) {
     // TRANSLATORS: a month page's title: %1$s the month's name, %2$s the year.
     return filled(C_("month and year", "%1$s %2$s"), {gregorian_month_name(month), std::to_string(year)});
+}
+
+}  // namespace
+
+std::string PageTexts::month_title(int year, int month) {
+    return capitalized(month_and_year(year, month));
 }
 
 std::string PageTexts::months_running_label() { return _("Twenty-day months"); }
@@ -125,12 +149,17 @@ std::string PageTexts::title_note(const Correlation& correlation) {
              "advancing each day; a Gregorian leap day is passed over.");
 }
 
-std::string PageTexts::document_title(int year, std::string_view rule_name,
-                                      const Correlation& correlation) {
+std::string PageTexts::document_title(int year, std::optional<int> month,
+                                      std::string_view rule_name, const Correlation& correlation) {
+    // Within the phrase, the month as the language writes it mid-sentence.
+    const std::string period = month ? month_and_year(year, *month) : std::to_string(year);
     if (!fixed_year_start_offset(correlation)) {
-        return filled(_("Aztec calendar %s (Caso's correlation)"), {std::to_string(year)});
+        // TRANSLATORS: a PDF's title: %s the year, or a month and its year ("October 2026").
+        return filled(_("Aztec calendar %s (Caso's correlation)"), {period});
     }
-    return filled(_("Aztec calendar %1$s (%2$s rule)"), {std::to_string(year), rule_name});
+    // TRANSLATORS: a PDF's title: %1$s the year, or a month and its year ("October 2026");
+    // %2$s the rule's name.
+    return filled(_("Aztec calendar %1$s (%2$s rule)"), {period, rule_name});
 }
 
 }  // namespace quelvandor

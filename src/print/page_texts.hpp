@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,14 +19,20 @@ namespace quelvandor {
 // percent sign.
 std::string filled(std::string_view phrase, std::initializer_list<std::string_view> values);
 
-// Full Gregorian month name, 1..12, and weekday name, 0 Sunday .. 6 Saturday.
+// The text with its first letter a capital, as a line that heads a page or a column begins
+// in every language ("octubre de 2026" -> "Octubre de 2026"): ASCII and the Latin-1 letters.
+std::string capitalized(std::string_view text);
+
+// Full Gregorian month name, 1..12, as it stands within a phrase; and weekday name, 0 Sunday ..
+// 6 Saturday, as the column heads it.
 std::string_view gregorian_month_name(int month);
-std::string_view weekday_name(int column);
+std::string weekday_name(int column);
 
 struct PageTexts {
     // The rule as the pages name it ("Sahagun", "Custom") and its new year's day; Caso's
     // correlation, which has none, by what it does instead.
     static std::string rule_line(std::string_view rule_name, const Correlation& correlation);
+    // The month page's heading: "October 2026", "Octubre de 2026".
     static std::string month_title(int year, int month);
     static std::string months_running_label();
     // Between the names of the twenty-day months that run through a month.
@@ -55,9 +62,9 @@ struct PageTexts {
     static std::string uncounted_row();
     static std::string title_note(const Correlation& correlation);
 
-    // The PDF's title in its document information.
-    static std::string document_title(int year, std::string_view rule_name,
-                                      const Correlation& correlation);
+    // The PDF's title in its document information: of the year, or of the one month it holds.
+    static std::string document_title(int year, std::optional<int> month,
+                                      std::string_view rule_name, const Correlation& correlation);
 };
 
 }  // namespace quelvandor

@@ -25,6 +25,8 @@ struct PrintPalette {
     static constexpr Ink solar_month = ink_of(0x74206F);          // its magenta
     static constexpr Ink patron = ink_of(0x8B1414);               // its red
     static constexpr Ink nemontemi_shade = ink_of(0xE3E3E3);
+    // The cells of no day: lighter than the Nemontemi's, and plainly neither white.
+    static constexpr Ink empty_cell_shade = ink_of(0xF3F3F3);
     static constexpr Ink heading_shade = ink_of(0xF1E9DC);
     static constexpr Ink leap_day_hatch = ink_of(0xBDBDBD);
     static constexpr Ink paper = ink_of(0xFFFFFF);

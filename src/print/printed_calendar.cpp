@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "calendar/calendar_expects.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
 #include "print/page_texts.hpp"
+#include "print/png_resolution.hpp"
 #include "print/title_page.hpp"
 #include "reports/month_description.hpp"
 
@@ -54,8 +56,10 @@ Surface vector_surface(const PrintJob& job, PageSize page, std::string& bytes) {
                                    job.document_date.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE,
                                    job.document_date.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                   PageTexts::document_title(job.year, job.rule.name, job.rule.correlation).c_str());
+    cairo_pdf_surface_set_metadata(
+        surface.get(), CAIRO_PDF_METADATA_TITLE,
+        PageTexts::document_title(job.year, job.month, job.rule.name, job.rule.correlation)
+            .c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
                                    job.creator.c_str());
     return surface;
@@ -107,7 +111,7 @@ std::string printed_calendar(const PrintJob& job) {
             check(cairo_status(cr.get()));
         }
         check(cairo_surface_write_to_png_stream(surface.get(), append_bytes, &bytes));
-        return bytes;
+        return with_resolution(std::move(bytes), png_pixels_per_inch);
     }
     Surface surface = vector_surface(job, page, bytes);
     check(cairo_surface_status(surface.get()));

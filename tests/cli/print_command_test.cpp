@@ -138,13 +138,13 @@ TEST(PrintCommand, TakesEveryRuleTheOtherSubcommandsTake) {
     };
     const Case cases[] = {
         {"sahagun", "Sahagun rule: new year's day on February 2",
-         "Aztec calendar 2026 (Sahagun rule)"},
-        {"DURAN", "Duran rule: new year's day on March 1", "Aztec calendar 2026 (Duran rule)"},
+         "Aztec calendar October 2026 (Sahagun rule)"},
+        {"DURAN", "Duran rule: new year's day on March 1", "Aztec calendar October 2026 (Duran rule)"},
         {"vaillant", "Vaillant rule: new year's day on February 12",
-         "Aztec calendar 2026 (Vaillant rule)"},
-        {"05-01", "Custom rule: new year's day on May 1", "Aztec calendar 2026 (Custom rule)"},
+         "Aztec calendar October 2026 (Vaillant rule)"},
+        {"05-01", "Custom rule: new year's day on May 1", "Aztec calendar October 2026 (Custom rule)"},
         {"Caso", "Caso's correlation: a count unbroken by leap days",
-         "Aztec calendar 2026 (Caso's correlation)"},
+         "Aztec calendar October 2026 (Caso's correlation)"},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;

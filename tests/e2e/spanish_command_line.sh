@@ -46,8 +46,8 @@ grep -q '^Uso: quelvandor find \[OPCIONES\]$' <<<"$out" || fail "find --help: $o
 pdf=$(mktemp --suffix=.pdf)
 if spanish print 2024-06 -o "$pdf"; then
     text=$(pdftotext -layout "$pdf" - 2>/dev/null)
-    for words in 'junio de 2024' 'Veintenas' 'Regla de Sahagún: año nuevo el 2 de febrero' \
-        'miércoles' 'lagartija' '1 de Tecuilhuitontli'; do
+    for words in 'Junio de 2024' 'Veintenas' 'Regla de Sahagún: año nuevo el 2 de febrero' \
+        'Miércoles' 'lagartija' '1 de Tecuilhuitontli'; do
         grep -qF "$words" <<<"$text" || fail "print in Spanish lacks '$words'"
     done
 else
@@ -59,7 +59,7 @@ rm -f "$pdf"
 pdf=$(mktemp --suffix=.pdf)
 if env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=es_MX "$binary" print 2024-06 -o "$pdf"; then
     text=$(pdftotext -layout "$pdf" - 2>/dev/null)
-    for words in 'Regla de Sahagún: año nuevo el 2 de febrero' 'miércoles' 'sábado'; do
+    for words in 'Regla de Sahagún: año nuevo el 2 de febrero' 'Miércoles' 'Sábado'; do
         grep -qF "$words" <<<"$text" || fail "print under LANG=es_MX lacks '$words'"
     done
 else

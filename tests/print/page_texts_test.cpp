@@ -27,5 +27,27 @@ TEST(PageTexts, PhrasesTakeTheirValuesInOrderOrByNumber) {
     }
 }
 
+// A heading's first letter, whatever the language wrote: ASCII, the accented letters of
+// Spanish, and what has no capital left as it is.
+TEST(PageTexts, AHeadingBeginsWithACapital) {
+    struct Case {
+        std::string text;
+        std::string heading;
+    };
+    const Case cases[] = {
+        {"octubre de 2026", "Octubre de 2026"},
+        {"miércoles", "Miércoles"},
+        {"\u00E1rbol", "\u00C1rbol"},    // á
+        {"\u00F1and\u00FA", "\u00D1and\u00FA"},  // ñ, and only the first letter
+        {"\u00FEorn", "\u00DEorn"},     // þ, the last of the block
+        {"\u00F7 7", "\u00F7 7"},       // the division sign has none
+        {"\u00DFe", "\u00DFe"},         // ß neither
+        {"October 2026", "October 2026"},
+        {"2026", "2026"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(capitalized(c.text), c.heading) << c.text;
+}
+
 }  // namespace
 }  // namespace quelvandor

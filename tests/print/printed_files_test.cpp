@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -68,6 +69,26 @@ TEST(PrintedFiles, AYearIsThirteenPagesOfThePaperAskedWithEveryFontEmbedded) {
     }
 }
 
+// A month's PDF is titled by its month, as its page is headed.
+TEST(PrintedFiles, AMonthsPdfIsTitledByItsMonth) {
+    struct Case {
+        std::optional<int> month;
+        PrintedRule rule;
+        std::string title;
+    };
+    const Case cases[] = {
+        {10, {"Sahagun", FixedNewYear{32}}, "Aztec calendar October 2026 (Sahagun rule)"},
+        {2, {"Caso", caso_count}, "Aztec calendar February 2026 (Caso's correlation)"},
+        {std::nullopt, {"Caso", caso_count}, "Aztec calendar 2026 (Caso's correlation)"},
+    };
+    ScratchFolder folder;
+    const std::string pdf = folder.file("calendar.pdf");
+    for (const Case& c : cases) {
+        write_bytes(pdf, printed_calendar({.year = 2026, .month = c.month, .rule = c.rule}));
+        EXPECT_EQ(field(tool_output("pdfinfo '" + pdf + "'"), "Title"), c.title);
+    }
+}
+
 std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = at; i < at + 4; ++i)
@@ -107,6 +128,65 @@ TEST(PrintedFiles, AMonthAsPngAndAsSvgIsAValidImageOfThePage) {
         EXPECT_NE(svg.substr(root, svg.find('>', root) - root).find(paper.svg_size),
                   std::string::npos)
             << svg.substr(root, 200);
+    }
+}
+
+// A PNG's chunks in order, each with its CRC checked bit by bit.
+struct PngChunk {
+    std::string type;
+    std::string data;
+    bool crc_holds;
+};
+
+std::uint32_t bitwise_crc(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1u) * 0xEDB88320u);
+    }
+    return ~crc;
+}
+
+std::vector<PngChunk> png_chunks(const std::string& png) {
+    std::vector<PngChunk> chunks;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = big_endian(png, at);
+        if (at + 12 + length > png.size()) break;
+        const std::string type_and_data = png.substr(at + 4, 4 + length);
+        chunks.push_back({type_and_data.substr(0, 4), type_and_data.substr(4),
+                          bitwise_crc(type_and_data) == big_endian(png, at + 8 + length)});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// 150 pixels an inch are 5906 a metre (150 / 0.0254 = 5905.5), the same both ways.
+TEST(PrintedFiles, APngRecordsItsResolutionRightAfterItsHeader) {
+    for (const PaperCase& paper : papers) {
+        const std::string png = printed_calendar({.year = 2026,
+                                                  .month = 10,
+                                                  .rule = {"Sahagun", FixedNewYear{32}},
+                                                  .paper = paper.paper,
+                                                  .format = PrintFormat::png});
+        const std::vector<PngChunk> chunks = png_chunks(png);
+        ASSERT_GE(chunks.size(), 4u) << paper.page_size;
+        EXPECT_EQ(chunks[0].type, "IHDR");
+        EXPECT_EQ(chunks[1].type, "pHYs");
+        EXPECT_EQ(chunks.back().type, "IEND");
+        std::size_t resolutions = 0;
+        for (const PngChunk& chunk : chunks) {
+            EXPECT_TRUE(chunk.crc_holds) << chunk.type << " " << paper.page_size;
+            if (chunk.type == "pHYs") ++resolutions;
+        }
+        EXPECT_EQ(resolutions, 1u);
+        ASSERT_EQ(chunks[1].data.size(), 9u);
+        EXPECT_EQ(big_endian(chunks[1].data, 0), 5906u) << paper.page_size;
+        EXPECT_EQ(big_endian(chunks[1].data, 4), 5906u) << paper.page_size;
+        EXPECT_EQ(chunks[1].data[8], '\x01') << "the unit: the metre";
+        // Whole chunk lengths end exactly at the file's end.
+        std::size_t length = 8;
+        for (const PngChunk& chunk : chunks) length += 12 + chunk.data.size();
+        EXPECT_EQ(length, png.size());
     }
 }
 
