@@ -2,7 +2,9 @@
 #include "print/month_page.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/name_tables.hpp"
 #include "print/page_drawing.hpp"
@@ -32,6 +34,41 @@ Grid grid_of(PageSize page, const MonthDescription& month) {
     return {page_margin, top, (page.width - 2 * page_margin) / 7, height / rows, rows};
 }
 
+// The years the month's days lie in, by their bearers: "13 calli to February 1  ·  1 tochtli
+// from February 2". The uncounted day and Caso's Nemontemi belong to no year and part them.
+std::string years_of_month(const MonthDescription& month, const Correlation& correlation) {
+    struct Year {
+        DayOfCount bearer;
+        GregorianDate first;
+        GregorianDate last;
+    };
+    std::vector<Year> years;
+    for (int d = 1; d <= month.shown.count; ++d) {
+        const GregorianDate date = month.shown.day(d).date;
+        const std::optional<DayOfCount> bearer = place_of_day(date, correlation).year_bearer;
+        if (!bearer) continue;
+        if (!years.empty() && years.back().bearer == *bearer) {
+            years.back().last = date;
+        } else {
+            years.push_back({*bearer, date, date});
+        }
+    }
+    const GregorianDate first_day = month.shown.day(1).date;
+    const GregorianDate last_day = month.shown.day(month.shown.count).date;
+    std::string line;
+    for (const Year& year : years) {
+        if (!line.empty()) line += PageTexts::list_separator();
+        if (year.first == first_day && year.last == last_day) {
+            line += PageTexts::bearer_whole(year.bearer);
+        } else if (year.first == first_day) {
+            line += PageTexts::bearer_until(year.bearer, year.last);
+        } else {
+            line += PageTexts::bearer_from(year.bearer, year.first);
+        }
+    }
+    return line;
+}
+
 void draw_heading(cairo_t* cr, PageSize page, const MonthDescription& month,
                   const PrintedRule& rule) {
     const double width = page.width - 2 * page_margin;
@@ -40,6 +77,8 @@ void draw_heading(cairo_t* cr, PageSize page, const MonthDescription& month,
               {page_margin, page_margin - 4, width / 2});
     draw_text(cr, PageTexts::rule_line(rule.name, rule.correlation),
               {.size = 11, .ink = PrintPalette::text}, {page_margin, page_margin + 32, width / 2});
+    draw_text(cr, years_of_month(month, rule.correlation),
+              {.size = 9, .ink = PrintPalette::quiet_text}, {page_margin, page_margin + 46, width / 2});
 
     std::string running;
     for (const SolarMonth solar : months_running_through(month)) {

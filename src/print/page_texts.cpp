@@ -118,6 +118,38 @@ std::string PageTexts::bearer_line(DayOfCount bearer) {
                    translated_name(NameTables::sign_translations[bearer.sign])});
 }
 
+namespace {
+
+std::string count_text(DayOfCount count) {
+    return std::to_string(count.number.value()) + " " +
+           std::string(NameTables::sign_names[count.sign]);
+}
+
+std::string day_of_month(GregorianDate date) {
+    // TRANSLATORS: a day of a month without its year: %1$s the month's name, %2$s the day.
+    return filled(C_("day and month", "%1$s %2$s"),
+                  {gregorian_month_name(date.month), std::to_string(date.day)});
+}
+
+}  // namespace
+
+std::string PageTexts::bearer_until(DayOfCount bearer, GregorianDate last) {
+    // TRANSLATORS: the year a month's first days lie in: %1$s its bearer ("13 calli"), %2$s
+    // the year's last day in the month ("February 1").
+    return filled(_("%1$s to %2$s"), {count_text(bearer), day_of_month(last)});
+}
+
+std::string PageTexts::bearer_from(DayOfCount bearer, GregorianDate first) {
+    // TRANSLATORS: the year a month's later days lie in: %1$s its bearer ("1 tochtli"), %2$s
+    // the year's first day in the month ("February 2").
+    return filled(_("%1$s from %2$s"), {count_text(bearer), day_of_month(first)});
+}
+
+std::string PageTexts::bearer_whole(DayOfCount bearer) {
+    // TRANSLATORS: the one year a whole month lies in: %s its bearer ("1 tochtli").
+    return filled(_("The year %s"), {count_text(bearer)});
+}
+
 std::string PageTexts::vague_year_start(GregorianDate first_izcalli) {
     return filled(_("The vague year from 1 Izcalli, %s:"), {full_date(first_izcalli)});
 }

@@ -51,6 +51,11 @@ struct PageTexts {
     // The title page.
     static std::string subtitle();
     static std::string bearer_line(DayOfCount bearer);
+    // The month heading's years: "13 calli to February 1", "1 tochtli from February 2", and
+    // "The year 1 tochtli" for a month that lies in one year.
+    static std::string bearer_until(DayOfCount bearer, GregorianDate last);
+    static std::string bearer_from(DayOfCount bearer, GregorianDate first);
+    static std::string bearer_whole(DayOfCount bearer);
     // Caso's vague year: the day it begins, and the year the Gregorian year opens in, which
     // ends with the last day of its Tititl, before the Nemontemi.
     static std::string vague_year_start(GregorianDate first_izcalli);

@@ -181,25 +181,40 @@ TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
         PrintedRule rule;
         std::string rule_line;
         std::string running;
+        std::string years;  // the bearers of the years the month's days lie in
     };
     const Case cases[] = {
-        // January 2025: Tititl to the 6th, Izcalli from the 7th, the Nemontemi from the 27th.
+        // January 2025: Tititl to the 6th, Izcalli from the 7th, the Nemontemi from the 27th,
+        // all in the year begun on 2024-02-02.
         {2025, 1, {"Sahagun", FixedNewYear{32}},
-         "Sahagun rule: new year's day on February 2", "Tititl \u00B7 Izcalli \u00B7 Nemontemi"},
-        // October 2026 under Caso: the Nemontemi to the 2nd, 1 Izcalli on the 3rd, 1 Atlcoualco
-        // on the 23rd.
+         "Sahagun rule: new year's day on February 2", "Tititl \u00B7 Izcalli \u00B7 Nemontemi",
+         "The year 12 tecpatl"},
+        // February 2026: 13 calli ends on the 1st, 1 tochtli begins on new year's day.
+        {2026, 2, {"Sahagun", FixedNewYear{32}},
+         "Sahagun rule: new year's day on February 2",
+         "Nemontemi \u00B7 Atlcoualco \u00B7 Tlacaxipeualitzli",
+         "13 calli to February 1 \u00B7 1 tochtli from February 2"},
+        // February 1997: its 1st is the uncounted day, in no year and in no twenty-day month.
+        {1997, 2, {"Sahagun", FixedNewYear{32}},
+         "Sahagun rule: new year's day on February 2", "Atlcoualco \u00B7 Tlacaxipeualitzli",
+         "11 calli from February 2"},
+        // October 2026 under Caso: the Nemontemi to the 2nd, in no year; 1 Izcalli on the 3rd,
+        // 1 Atlcoualco on the 23rd.
         {2026, 10, {"Caso", caso_count},
          "Caso's correlation: a count unbroken by leap days",
-         "Nemontemi \u00B7 Izcalli \u00B7 Atlcoualco"},
+         "Nemontemi \u00B7 Izcalli \u00B7 Atlcoualco", "2 acatl from October 3"},
     };
     ScratchFolder folder;
     const std::string pdf = folder.file("month.pdf");
     for (const Case& c : cases) {
         write_bytes(pdf, printed_calendar({.year = c.year, .month = c.month, .rule = c.rule}));
         const std::vector<std::string> lines = page_lines(pdf, 1);
-        ASSERT_GE(lines.size(), 4u) << c.rule_line;
+        // The heading in the order it is drawn: the title, the rule, the years, then the
+        // twenty-day months.
+        ASSERT_GE(lines.size(), 5u) << c.rule_line;
         EXPECT_EQ(lines[1], c.rule_line);
-        EXPECT_EQ(lines[3], c.running);
+        EXPECT_EQ(lines[2], c.years) << c.year << "-" << c.month;
+        EXPECT_EQ(lines[4], c.running);
     }
 }
 
