@@ -7,9 +7,9 @@ import sys
 
 
 def main(script, po, mo):
-    spec = importlib.util.spec_from_file_location("web_folder", script)
-    web_folder = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(web_folder)
+    location = importlib.util.spec_from_file_location("web_folder", script)
+    web_folder = importlib.util.module_from_spec(location)
+    location.loader.exec_module(web_folder)
     page = web_folder.catalogue(po, english=False)
     with open(mo, "rb") as compiled:
         oracle = gettext.GNUTranslations(compiled)._catalog
