@@ -76,6 +76,17 @@ Rule typed_custom_rule(std::string_view text) {
     return rule;
 }
 
+std::optional<Rule> typed_added_rule(const std::optional<std::string>& rule,
+                                     const std::optional<std::string>& anchor,
+                                     DateCalendar calendar) {
+    if (rule && anchor) {
+        throw Failure::refusal(_("--rule and --anchor each add a row: give one of them"));
+    }
+    if (anchor) return Rule::anchored(parse_anchor(*anchor, calendar));
+    if (rule) return typed_custom_rule(*rule);
+    return std::nullopt;
+}
+
 std::vector<Rule> rules_counting(GregorianDate date, const std::vector<Rule>& rules) {
     std::vector<Rule> counting;
     for (const Rule& rule : rules) {

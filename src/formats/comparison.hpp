@@ -18,6 +18,12 @@ std::vector<Rule> compared_rules(std::optional<Rule> custom);
 // comparison shows already, is refused with a Failure, as is any text parse_rule refuses.
 Rule typed_custom_rule(std::string_view text);
 
+// The row a comparison adds, as --rule (a custom new year's day) or --anchor (a count of one's
+// own, its date in `calendar`) give it; neither adds none, and both are refused.
+std::optional<Rule> typed_added_rule(const std::optional<std::string>& rule,
+                                     const std::optional<std::string>& anchor,
+                                     DateCalendar calendar);
+
 // The date, the table within 80 columns and a line on how the correlations differ.
 std::string comparison_text(GregorianDate date, const std::vector<Rule>& rules,
                             DateCalendar calendar = DateCalendar::automatic);

@@ -100,18 +100,12 @@ std::pair<std::string, std::string> find_json(const quelvandor::TypedDayQuery& t
 // out. A custom new year's day or an anchor adds a row.
 std::string compare_json(const std::string& date_text, const Text& rule_text,
                          const std::string& calendar_text, const Text& anchor) {
-    const CountChoice count = library_count(std::nullopt, anchor, calendar_text);
+    const quelvandor::DateCalendar calendar = quelvandor::parse_calendar(calendar_text);
     const GregorianDate date = quelvandor::parse_date(
-        date_text, _("date"), {count.calendar, quelvandor::continuous_count_span});
-    std::optional<Rule> custom;
-    if (rule_text && anchor) {
-        throw quelvandor::Failure::refusal(
-            _("--rule and --anchor each add a row: give one of them"));
-    }
-    if (anchor) custom = count.rule;
-    if (rule_text) custom = quelvandor::typed_custom_rule(*rule_text);
-    return text_of(
-        quelvandor::comparison_json(date, quelvandor::compared_rules(custom), count.calendar));
+        date_text, _("date"), {calendar, quelvandor::continuous_count_span});
+    return text_of(quelvandor::comparison_json(
+        date, quelvandor::compared_rules(quelvandor::typed_added_rule(rule_text, anchor, calendar)),
+        calendar));
 }
 
 // hours as the command line reads it; `today` is the local date of the process, the date of

@@ -1,6 +1,5 @@
 #include "cli/commands/compare.hpp"
 
-#include <optional>
 
 #include "formats/typed_values.hpp"
 #include "cli/commands/parsed_command.hpp"
@@ -25,13 +24,8 @@ CompareRequest read_compare(const CompareOptions& typed, const CommandContext& c
     const DateReading reading{calendar, continuous_count_span};
     const GregorianDate date = !typed.date ? supported_today(context, reading)
                                            : parse_date(*typed.date, _("date"), reading);
-    std::optional<Rule> custom;
-    if (typed.rule && typed.anchor) {
-        throw Failure::refusal(_("--rule and --anchor each add a row: give one of them"));
-    }
-    if (typed.anchor) custom = Rule::anchored(parse_anchor(*typed.anchor, calendar));
-    if (typed.rule) custom = typed_custom_rule(*typed.rule);
-    return {date, compared_rules(custom), calendar, typed.json};
+    return {date, compared_rules(typed_added_rule(typed.rule, typed.anchor, calendar)), calendar,
+            typed.json};
 }
 
 std::string print(const CompareRequest& request, const CommandContext& context) {
