@@ -1,6 +1,5 @@
 #include "cli/commands/compare.hpp"
 
-
 #include "formats/typed_values.hpp"
 #include "cli/commands/parsed_command.hpp"
 #include "cli/commands/shared_values.hpp"
