@@ -34,7 +34,28 @@ PangoLayout* layout_of(cairo_t* cr, std::string_view text, const TextStyle& styl
     return layout;
 }
 
+const cairo_user_data_key_t layout_log_key{};
+
+LayoutLog* log_of(cairo_t* cr) {
+    return static_cast<LayoutLog*>(cairo_get_user_data(cr, &layout_log_key));
+}
+
 }  // namespace
+
+void LayoutLog::attach(cairo_t* cr) { cairo_set_user_data(cr, &layout_log_key, this, nullptr); }
+
+void set_frame(cairo_t* cr, Rect frame) {
+    if (LayoutLog* log = log_of(cr)) log->frame = frame;
+}
+
+void note_mark(cairo_t* cr, Rect extents) {
+    if (LayoutLog* log = log_of(cr)) log->marks.push_back({extents, log->frame, log->page});
+}
+
+void end_page(cairo_t* cr) {
+    cairo_show_page(cr);
+    if (LayoutLog* log = log_of(cr)) ++log->page;
+}
 
 void set_ink(cairo_t* cr, Ink ink) { cairo_set_source_rgb(cr, ink.red, ink.green, ink.blue); }
 
@@ -55,11 +76,22 @@ double draw_text(cairo_t* cr, std::string_view text, const TextStyle& style, con
     set_ink(cr, style.ink);
     cairo_move_to(cr, box.x, box.y);
     pango_cairo_show_layout(cr, layout);
-    int width = 0;
-    int height = 0;
-    pango_layout_get_size(layout, &width, &height);
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    if (LayoutLog* log = log_of(cr)) {
+        const auto points = [](int pango_units) {
+            return static_cast<double>(pango_units) / PANGO_SCALE;
+        };
+        log->texts.push_back({std::string{text},
+                              style.size,
+                              {box.x + points(logical.x), box.y + points(logical.y),
+                               points(logical.width), points(logical.height)},
+                              log->frame,
+                              log->page,
+                              pango_layout_is_ellipsized(layout) != 0});
+    }
     g_object_unref(layout);
-    return static_cast<double>(height) / PANGO_SCALE;
+    return static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
 double text_width(cairo_t* cr, std::string_view text, const TextStyle& style) {
@@ -94,6 +126,7 @@ void draw_number_dots(cairo_t* cr, int number, double x, double y, double radius
         cairo_arc(cr, x + i * pitch, y, radius, 0, 2 * std::numbers::pi);
     }
     cairo_fill(cr);
+    note_mark(cr, {x - radius, y - radius, (number - 1) * pitch + 2 * radius, 2 * radius});
 }
 
 }  // namespace quelvandor

@@ -3,7 +3,9 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/print_palette.hpp"
 
@@ -28,6 +30,50 @@ struct TextBox {
     double width;
     int lines = 1;
 };
+
+// A rectangle on the page, in points from its top-left corner.
+struct Rect {
+    double x;
+    double y;
+    double width;
+    double height;
+};
+
+// What was set down on the pages, for checking their layout: every text as Pango laid it
+// out, every mark (a sign's picture, a number's dots), and the frame each must keep inside.
+struct PlacedText {
+    std::string text;
+    double size;  // points
+    Rect extents;  // the logical extents of the laid-out text
+    Rect frame;
+    int page;
+    bool cut;  // ended in an ellipsis
+};
+
+struct PlacedMark {
+    Rect extents;
+    Rect frame;
+    int page;
+};
+
+class LayoutLog {
+public:
+    // Kept on the context: whatever draws through it from then on is written here.
+    void attach(cairo_t* cr);
+
+    std::vector<PlacedText> texts;
+    std::vector<PlacedMark> marks;
+    Rect frame{0, 0, 0, 0};
+    int page = 0;
+};
+
+// The box the texts and marks drawn from now on belong in: a day's cell, a table's cell, the
+// page within its margins. Nothing when no log is attached.
+void set_frame(cairo_t* cr, Rect frame);
+// A mark drawn by other means than draw_text.
+void note_mark(cairo_t* cr, Rect extents);
+// Ends the page; the log counts it.
+void end_page(cairo_t* cr);
 
 // Draws the text; returns the height it took.
 double draw_text(cairo_t* cr, std::string_view text, const TextStyle& style, const TextBox& box);

@@ -66,16 +66,20 @@ Surface vector_surface(const PrintJob& job, PageSize page, std::string& bytes) {
 }
 
 void draw_pages(cairo_t* cr, const PrintJob& job, PageSize page) {
+    const Rect within_margins{page_margin, page_margin, page.width - 2 * page_margin,
+                              page.height - 2 * page_margin};
     const auto month_page = [&](int month) {
+        set_frame(cr, within_margins);
         draw_month_page(cr, page, describe_month(job.year, month, job.rule.correlation), job.rule);
-        cairo_show_page(cr);
+        end_page(cr);
     };
     if (job.month) {
         month_page(*job.month);
         return;
     }
+    set_frame(cr, within_margins);
     draw_title_page(cr, page, job.year, job.rule);
-    cairo_show_page(cr);
+    end_page(cr);
     for (int month = 1; month <= 12; ++month) month_page(month);
 }
 
@@ -123,6 +127,23 @@ std::string printed_calendar(const PrintJob& job) {
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
     return bytes;
+}
+
+LayoutLog laid_out_calendar(const PrintJob& job) {
+    calendar_expects(first_supported_year <= job.year && job.year <= last_supported_year);
+    const PageSize page = landscape_size(job.paper);
+    const cairo_rectangle_t bounds{0, 0, page.width, page.height};
+    // A recording surface lays out and keeps the drawing, and encodes nothing.
+    Surface surface{cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &bounds)};
+    check(cairo_surface_status(surface.get()));
+    LayoutLog log;
+    {
+        Context cr{cairo_create(surface.get())};
+        log.attach(cr.get());
+        draw_pages(cr.get(), job, page);
+        check(cairo_status(cr.get()));
+    }
+    return log;
 }
 
 }  // namespace quelvandor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "print/month_page.hpp"
+#include "print/page_drawing.hpp"
 #include "print/paper.hpp"
 
 namespace quelvandor {
@@ -42,5 +43,8 @@ public:
 };
 
 std::string printed_calendar(const PrintJob& job);
+
+// The job's pages drawn onto nothing, for the layout they would have.
+LayoutLog laid_out_calendar(const PrintJob& job);
 
 }  // namespace quelvandor

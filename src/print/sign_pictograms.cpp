@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "print/page_drawing.hpp"
 #include "print/sign_pictogram_data.hpp"
 
 namespace quelvandor {
@@ -46,6 +47,7 @@ void draw_sign(cairo_t* cr, DaySign sign, double x, double y, double size) {
     cairo_restore(cr);
     cairo_append_path(cr, callers_path);
     cairo_path_destroy(callers_path);
+    note_mark(cr, {x, y, size, size});
 }
 
 }  // namespace quelvandor

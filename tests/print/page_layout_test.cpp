@@ -1,0 +1,66 @@
+// The layout of every page of every year the calendar prints, under every named rule, on both
+// papers and in both languages, read from the layout itself: no text cut short or set below
+// the smallest size, none leaving its box, nothing covering anything else.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calendar/continuous_count.hpp"
+#include "calendar/rule.hpp"
+#include "layout_faults.hpp"
+#include "print/printed_calendar.hpp"
+#include "support/spanish_messages.hpp"
+
+namespace quelvandor {
+namespace {
+
+using namespace quelvandor::testing;
+
+enum class Language { english, spanish };
+
+using LayoutCase = std::tuple<Paper, Language, std::size_t>;  // the rule's place in named_rules
+
+class PageLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
+    const auto [paper, language, rule_index] = GetParam();
+    std::optional<SpanishMessages> spanish;
+    if (language == Language::spanish) spanish.emplace();
+    const NamedRule& named = named_rules[rule_index];
+    const Correlation correlation = named.year_start_offset
+                                        ? Correlation{FixedNewYear{*named.year_start_offset}}
+                                        : Correlation{caso_count};
+    const std::string rule_name{translated_name(named.display_name)};
+    std::size_t shown = 0;
+    for (int year = first_supported_year; year <= last_supported_year; ++year) {
+        const LayoutLog log = laid_out_calendar(
+            {.year = year, .month = std::nullopt, .rule = {rule_name, correlation}, .paper = paper});
+        ASSERT_EQ(log.page, 13) << year;
+        for (const std::string& fault : layout_faults(log)) {
+            // Every fault is counted; the first few are shown whole.
+            if (++shown <= 12) ADD_FAILURE() << year << " " << rule_name << ": " << fault;
+        }
+    }
+    EXPECT_EQ(shown, 0u) << "faults in all";
+}
+
+std::string case_name(const ::testing::TestParamInfo<LayoutCase>& tested) {
+    const Paper paper = std::get<0>(tested.param);
+    const Language language = std::get<1>(tested.param);
+    return std::string{paper == Paper::a4 ? "A4" : "Letter"} +
+           (language == Language::english ? "English" : "Spanish") +
+           std::string{named_rules[std::get<2>(tested.param)].key};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryYear, PageLayout,
+    ::testing::Combine(::testing::Values(Paper::a4, Paper::letter),
+                       ::testing::Values(Language::english, Language::spanish),
+                       ::testing::Range<std::size_t>(0, named_rules.size())),
+    case_name);
+
+}  // namespace
+}  // namespace quelvandor
