@@ -101,14 +101,42 @@ std::string PageTexts::ceremony_for(std::string_view deity) {
     return filled(_("ceremony for %s"), {translated_name(deity)});
 }
 
+std::string PageTexts::week_lord(std::string_view deity) {
+    // TRANSLATORS: on the first day of a thirteen-day week (trecena): %s its ruling deity.
+    return filled(_("week lord: %s"), {translated_name(deity)});
+}
+
 std::string PageTexts::moveable_ceremony() { return _("moveable ceremony"); }
 
-std::string PageTexts::legend() {
-    return _("In each day: the Gregorian day; its place in the twenty-day month; the number of "
-             "the 260-day count in digits and in dots, as the codices write it; the sign and its "
-             "meaning. A bar: the first day of a twenty-day month, with its patron. Shaded: the "
-             "Nemontemi.");
+std::string PageTexts::legend_gregorian_day() { return _("the Gregorian day"); }
+
+std::string PageTexts::legend_solar_place() {
+    return _("the day's place in its twenty-day month");
 }
+
+std::string PageTexts::legend_number() {
+    return _("the number of the count, in digits and in dots by fives");
+}
+
+std::string PageTexts::legend_sign() { return _("the day sign: its picture, name and meaning"); }
+
+std::string PageTexts::legend_notes() {
+    return _("the deities of the day: a patron, a week's lord, a ceremony");
+}
+
+std::string PageTexts::legend_month_start() {
+    return _("the first day of a twenty-day month, with its patron");
+}
+
+std::string PageTexts::legend_week_start() {
+    return _("the first day of a thirteen-day week, with its lord");
+}
+
+std::string PageTexts::legend_nemontemi() { return _("the five Nemontemi days"); }
+
+std::string PageTexts::legend_empty_cell() { return _("no day of this month"); }
+
+std::string PageTexts::legend_uncounted() { return _("the uncounted leap day"); }
 
 std::string PageTexts::subtitle() { return _("The calendar of the Aztecs of Mexico"); }
 

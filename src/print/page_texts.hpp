@@ -44,9 +44,21 @@ struct PageTexts {
     static std::string leap_day();
     static std::string uncounted();
     static std::string ceremony_for(std::string_view deity);
+    // On the first day of a thirteen-day week: the deity who rules it.
+    static std::string week_lord(std::string_view deity);
     // A ceremony whose deity the name table does not record.
     static std::string moveable_ceremony();
-    static std::string legend();
+    // The month page's legend, a phrase for each key.
+    static std::string legend_gregorian_day();
+    static std::string legend_solar_place();
+    static std::string legend_number();
+    static std::string legend_sign();
+    static std::string legend_notes();
+    static std::string legend_month_start();
+    static std::string legend_week_start();
+    static std::string legend_nemontemi();
+    static std::string legend_empty_cell();
+    static std::string legend_uncounted();
 
     // The title page.
     static std::string subtitle();

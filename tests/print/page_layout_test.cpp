@@ -41,7 +41,7 @@ TEST_P(PageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
         ASSERT_EQ(log.page, 13) << year;
         for (const std::string& fault : layout_faults(log)) {
             // Every fault is counted; the first few are shown whole.
-            if (++shown <= 12) ADD_FAILURE() << year << " " << rule_name << ": " << fault;
+            if (++shown <= 400) ADD_FAILURE() << year << " " << rule_name << ": " << fault;
         }
     }
     EXPECT_EQ(shown, 0u) << "faults in all";
