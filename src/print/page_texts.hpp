@@ -56,10 +56,18 @@ struct PageTexts {
     static std::string bearer_until(DayOfCount bearer, GregorianDate last);
     static std::string bearer_from(DayOfCount bearer, GregorianDate first);
     static std::string bearer_whole(DayOfCount bearer);
-    // Caso's vague year: the day it begins, and the year the Gregorian year opens in, which
-    // ends with the last day of its Tititl, before the Nemontemi.
-    static std::string vague_year_start(GregorianDate first_izcalli);
-    static std::string year_before(DayOfCount bearer, GregorianDate tititl_ends);
+    // When a solar year runs within the Gregorian year: "Until February 1", "From February 2".
+    static std::string year_until(GregorianDate last);
+    static std::string year_from(GregorianDate first);
+    // The days of the Gregorian year that lie in no solar year.
+    static std::string nemontemi_of_no_year(GregorianDate first, GregorianDate last);
+    static std::string uncounted_of_no_year(GregorianDate day);
+    // The table's heading of a solar year's rows: "The year 13 calli (house)".
+    static std::string table_year(DayOfCount bearer);
+    // A date of the table of `year`: "February 2" within it, "December 19, 2025" outside.
+    static std::string table_date(GregorianDate date, int year);
+    static std::string table_legend_nemontemi();
+    static std::string table_legend_outside(int year);
     static std::string table_heading_month();
     static std::string table_heading_from();
     static std::string table_heading_to();
