@@ -48,6 +48,9 @@ struct SolarYearTable {
     std::vector<YearWithin> years;  // one or two
 };
 
+// The most rows and years a Gregorian year holds under any rule: 21 rows, of two years.
+inline constexpr std::size_t most_rows_and_years = 23;
+
 inline constexpr int days_of_twenty_day_month = 20;
 inline constexpr int days_of_nemontemi = 5;
 

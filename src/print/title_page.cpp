@@ -15,11 +15,11 @@
 namespace quelvandor {
 namespace {
 
-constexpr double facts_width = 186;
+constexpr double facts_width = 176;
 constexpr double column_gap = 20;
 
-// The most lines a year's table takes: its heading, 21 rows and the headings of two years.
-constexpr int most_table_lines = 24;
+// The most lines a year's table takes: its heading, and its rows and years' headings.
+constexpr int most_table_lines = static_cast<int>(most_rows_and_years) + 1;
 
 // The height draw_text would give the text, measured on a context of its own, so that nothing
 // is drawn or logged.
@@ -81,7 +81,7 @@ void draw_facts(cairo_t* cr, PageSize page, const PrintedRule& rule, const Solar
     const double width = column.width;
     double y = column.y;
     y += draw_text(cr, std::to_string(table.year),
-                   {.size = 64, .ink = PrintPalette::title, .weight = Weight::bold},
+                   {.size = 60, .ink = PrintPalette::title, .weight = Weight::bold},
                    {x, y, width});
     y += draw_text(cr, PageTexts::subtitle(),
                    {.size = 14, .ink = PrintPalette::grid, .weight = Weight::bold},
@@ -97,7 +97,7 @@ void draw_facts(cairo_t* cr, PageSize page, const PrintedRule& rule, const Solar
                     ? PageTexts::uncounted_of_no_year(stretch.days.first)
                     : PageTexts::nemontemi_of_no_year(stretch.days.first, stretch.days.last);
             y += draw_text(cr, line, {.size = 10, .ink = PrintPalette::quiet_text, .italic = true},
-                           {x, y, width, 2});
+                           {x, y, width, 3});
             y += 12;
             continue;
         }
@@ -153,11 +153,9 @@ struct TableColumns {
     Column from;
     Column to;
     Column patron;
-    int patron_lines;
 };
 
 constexpr double table_padding = 6;
-constexpr double narrowest_gap = 8;
 
 const TextStyle heading_style{.size = 9, .ink = PrintPalette::grid, .weight = Weight::bold};
 const TextStyle month_style{.size = 9, .ink = PrintPalette::solar_month, .weight = Weight::bold};
@@ -185,8 +183,7 @@ const TextStyle& date_style_of(GregorianDate date, int year) {
     return date.year == year ? date_style : outside_date_style;
 }
 
-// Each column as wide as its widest text, the room left over shared between them; where
-// there is too little, the patrons take two lines.
+// Each column as wide as its widest text, the room left over shared between them.
 TableColumns columns_of(cairo_t* cr, const SolarYearTable& table, double left, double right) {
     double month = text_width(cr, PageTexts::table_heading_month(), heading_style);
     double from = text_width(cr, PageTexts::table_heading_from(), heading_style);
@@ -201,19 +198,12 @@ TableColumns columns_of(cairo_t* cr, const SolarYearTable& table, double left, d
         patron = std::max(patron, text_width(cr, translated_name(NameTables::month_patrons[row.month]),
                                              patron_style));
     }
-    const double room = right - left - 2 * table_padding;
-    int patron_lines = 1;
-    double gap = (room - month - from - to - patron) / 3;
-    if (gap < narrowest_gap) {
-        gap = narrowest_gap;
-        patron = room - month - from - to - 3 * gap;
-        patron_lines = 2;
-    }
+    const double gap = (right - left - 2 * table_padding - month - from - to - patron) / 3;
     const double month_x = left + table_padding;
     const double from_x = month_x + month + gap;
     const double to_x = from_x + from + gap;
     const double patron_x = to_x + to + gap;
-    return {{month_x, month}, {from_x, from}, {to_x, to}, {patron_x, patron}, patron_lines};
+    return {{month_x, month}, {from_x, from}, {to_x, to}, {patron_x, patron}};
 }
 
 class TableDrawing {
@@ -224,14 +214,13 @@ public:
     double line_top(int line) const { return top_ + line * line_height_; }
 
     // A text within its cell of the line, set midway down it.
-    void cell(int line, Column column, std::string_view text, const TextStyle& style,
-              int lines = 1) {
+    void cell(int line, Column column, std::string_view text, const TextStyle& style) {
         if (text.empty()) return;
         const Rect frame{column.x, line_top(line), column.width, line_height_};
         set_frame(cr_, frame);
-        const TextBox box{column.x, 0, column.width, lines};
+        const TextBox box{column.x, 0, column.width};
         const double height = height_of(cr_, text, style, box);
-        draw_text(cr_, text, style, {box.x, frame.y + (line_height_ - height) / 2, box.width, lines});
+        draw_text(cr_, text, style, {box.x, frame.y + (line_height_ - height) / 2, box.width});
     }
 
     void shade(int line, Ink ink) {
@@ -276,7 +265,7 @@ void draw_month_table(cairo_t* cr, PageSize page, const SolarYearTable& table) {
                      date_style_of(row.span.first, table.year));
         drawing.cell(line, c.to, to_text(row, table.year), date_style_of(row.span.last, table.year));
         drawing.cell(line, c.patron, translated_name(NameTables::month_patrons[row.month]),
-                     patron_style, c.patron_lines);
+                     patron_style);
         ++line;
     }
     calendar_expects(line <= most_table_lines);
