@@ -113,7 +113,8 @@ std::string PageTexts::legend() {
 std::string PageTexts::subtitle() { return _("The calendar of the Aztecs of Mexico"); }
 
 std::string PageTexts::bearer_line(DayOfCount bearer) {
-    return filled(_("Year bearer: %1$s %2$s (%3$s)"),
+    // TRANSLATORS: a year's bearer: %1$s its number, %2$s its sign, %3$s the sign's meaning.
+    return filled(C_("bearer and meaning", "%1$s %2$s (%3$s)"),
                   {std::to_string(bearer.number.value()), NameTables::sign_names[bearer.sign],
                    translated_name(NameTables::sign_translations[bearer.sign])});
 }
@@ -150,16 +151,18 @@ std::string PageTexts::bearer_whole(DayOfCount bearer) {
     return filled(_("The year %s"), {count_text(bearer)});
 }
 
-std::string PageTexts::year_until(GregorianDate last) {
-    // TRANSLATORS: beginning a line of the title page: the solar year of the bearer named
-    // below runs to %s ("February 1") within the Gregorian year.
-    return filled(_("Until %s"), {day_of_month(last)});
+std::string PageTexts::year_bearer() { return C_("title page", "Year bearer"); }
+
+std::string PageTexts::year_bearer_until(GregorianDate last) {
+    // TRANSLATORS: heading the bearer of the solar year that runs within the Gregorian year
+    // up to %s ("February 1").
+    return filled(_("Year bearer until %s"), {day_of_month(last)});
 }
 
-std::string PageTexts::year_from(GregorianDate first) {
-    // TRANSLATORS: beginning a line of the title page: the solar year of the bearer named
-    // below runs from %s ("February 2") to the Gregorian year's end.
-    return filled(_("From %s"), {day_of_month(first)});
+std::string PageTexts::year_bearer_from(GregorianDate first) {
+    // TRANSLATORS: heading the bearer of the solar year that runs from %s ("February 2") to
+    // the Gregorian year's end.
+    return filled(_("Year bearer from %s"), {day_of_month(first)});
 }
 
 std::string PageTexts::nemontemi_of_no_year(GregorianDate first, GregorianDate last) {

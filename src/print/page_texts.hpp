@@ -50,15 +50,18 @@ struct PageTexts {
 
     // The title page.
     static std::string subtitle();
+    // A year's bearer with the sign's meaning: "13 calli (house)".
     static std::string bearer_line(DayOfCount bearer);
     // The month heading's years: "13 calli to February 1", "1 tochtli from February 2", and
     // "The year 1 tochtli" for a month that lies in one year.
     static std::string bearer_until(DayOfCount bearer, GregorianDate last);
     static std::string bearer_from(DayOfCount bearer, GregorianDate first);
     static std::string bearer_whole(DayOfCount bearer);
-    // When a solar year runs within the Gregorian year: "Until February 1", "From February 2".
-    static std::string year_until(GregorianDate last);
-    static std::string year_from(GregorianDate first);
+    // Heading a year's bearer, and saying when its year runs within the Gregorian year:
+    // "Year bearer until February 1", "Year bearer from February 2".
+    static std::string year_bearer();
+    static std::string year_bearer_until(GregorianDate last);
+    static std::string year_bearer_from(GregorianDate first);
     // The days of the Gregorian year that lie in no solar year.
     static std::string nemontemi_of_no_year(GregorianDate first, GregorianDate last);
     static std::string uncounted_of_no_year(GregorianDate day);

@@ -59,12 +59,14 @@ std::vector<Stretch> stretches_of(const SolarYearTable& table) {
     return stretches;
 }
 
-// When the year runs within the Gregorian year, where it does not run through all of it.
-std::optional<std::string> year_caption(const Stretch& stretch, int year) {
+// The heading of a year's bearer: when the year runs within the Gregorian year, where it
+// does not run through all of it.
+std::string bearer_heading(const Stretch& stretch, int year) {
     const bool opens = stretch.days.first == GregorianDate{year, 1, 1};
     const bool closes = stretch.days.last == GregorianDate{year, 12, 31};
-    if (opens && closes) return std::nullopt;
-    return opens ? PageTexts::year_until(stretch.days.last) : PageTexts::year_from(stretch.days.first);
+    if (opens && closes) return PageTexts::year_bearer();
+    return opens ? PageTexts::year_bearer_until(stretch.days.last)
+                 : PageTexts::year_bearer_from(stretch.days.first);
 }
 
 bool has_dates_outside(const SolarYearTable& table) {
@@ -101,12 +103,11 @@ void draw_facts(cairo_t* cr, PageSize page, const PrintedRule& rule, const Solar
             y += 12;
             continue;
         }
-        if (const auto caption = year_caption(stretch, table.year)) {
-            y += draw_text(cr, *caption, {.size = 10.5, .ink = PrintPalette::text}, {x, y, width});
-            y += 1;
-        }
+        y += draw_text(cr, bearer_heading(stretch, table.year),
+                       {.size = 10.5, .ink = PrintPalette::text}, {x, y, width, 2});
+        y += 1;
         y += draw_text(cr, PageTexts::bearer_line(*stretch.bearer),
-                       {.size = 11.5, .ink = PrintPalette::count, .weight = Weight::bold},
+                       {.size = 12, .ink = PrintPalette::count, .weight = Weight::bold},
                        {x, y, width, 2});
         constexpr double dot_radius = 4.2;
         y += 4 + dot_radius;
@@ -126,14 +127,16 @@ void draw_facts(cairo_t* cr, PageSize page, const PrintedRule& rule, const Solar
     constexpr double swatch = 11;
     const double legend_x = x + swatch + 6;
     const double legend_width = width - (legend_x - x);
+    foot -= 10;
     if (has_dates_outside(table)) {
         const std::string outside = PageTexts::table_legend_outside(table.year);
         const TextStyle outside_style{.size = 9, .ink = PrintPalette::quiet_text};
-        foot -= 10 + height_of(cr, outside, outside_style, {legend_x, 0, legend_width, 3});
-        draw_text(cr, outside, outside_style, {legend_x, foot, legend_width, 3});
+        foot -= height_of(cr, outside, outside_style, {x, 0, width, 3});
+        draw_text(cr, outside, outside_style, {x, foot, width, 3});
+        foot -= 5;
     }
     const std::string shaded = PageTexts::table_legend_nemontemi();
-    foot -= 6 + height_of(cr, shaded, legend_style, {legend_x, 0, legend_width, 2});
+    foot -= height_of(cr, shaded, legend_style, {legend_x, 0, legend_width, 2});
     fill_rectangle(cr, x, foot + 1, swatch, swatch, PrintPalette::nemontemi_shade);
     set_ink(cr, PrintPalette::grid);
     cairo_set_line_width(cr, 0.5);

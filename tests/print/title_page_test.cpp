@@ -345,21 +345,24 @@ TEST_P(TitlePageRows, EveryYearsBearersAndWhenTheyRun) {
             while (end < rows.size() && rows[end].bearer == rows[i].bearer) ++end;
             const sys_days last = std::min(rows[end - 1].last, december_31(year));
             if (first != january_1(year)) {
-                expected.push_back("From " + day_text(first));
+                expected.push_back("Year bearer from " + day_text(first));
             } else if (last != december_31(year)) {
-                expected.push_back("Until " + day_text(last));
+                expected.push_back("Year bearer until " + day_text(last));
+            } else {
+                expected.push_back("Year bearer");
             }
-            expected.push_back("Year bearer: " + bearer_text(*rows[i].bearer) + " (");
+            expected.push_back(bearer_text(*rows[i].bearer) + " (");
             i = end;
         }
+        // Each bearer's heading, the bearer under it up to its meaning, and the days of no year.
         std::vector<std::string> read;
-        for (const std::string& text : page.facts) {
-            if (starts_with(text, "From ") || starts_with(text, "Until ") ||
-                text.find(", of no year") != std::string::npos) {
-                read.push_back(text);
-            } else if (starts_with(text, "Year bearer: ")) {
-                read.push_back(text.substr(0, text.find('(') + 1));
-            }
+        for (std::size_t i = 0; i < page.facts.size(); ++i) {
+            const std::string& text = page.facts[i];
+            if (text.find(", of no year") != std::string::npos) read.push_back(text);
+            if (!starts_with(text, "Year bearer") || i + 1 == page.facts.size()) continue;
+            read.push_back(text);
+            const std::string& bearer = page.facts[++i];
+            read.push_back(bearer.substr(0, bearer.find('(') + 1));
         }
         EXPECT_EQ(read, expected) << where;
     }
@@ -413,8 +416,8 @@ TEST(TitlePage, NamedYearsAsThePdfWritesThem) {
         {"Sahagun 2026: 13 calli to February 1, 1 tochtli from February 2",
          2026,
          standard_year_start_offset,
-         {"2026", "Until February 1", "Year bearer: 13 calli (house)", "From February 2",
-          "Year bearer: 1 tochtli (rabbit)", "The year 13 calli (house)",
+         {"2026", "Year bearer until February 1 13 calli (house)",
+          "Year bearer from February 2 1 tochtli (rabbit)", "The year 13 calli (house)",
           "17 Tititl December 19, 2025 January 7 Ilamatecutli (Tonantzin)",
           "18 Izcalli January 8 January 27 Xiuhtecutli", "19 Nemontemi January 28 February 1",
           "The year 1 tochtli (rabbit)",
@@ -423,31 +426,31 @@ TEST(TitlePage, NamedYearsAsThePdfWritesThem) {
         {"New year's day on December 31 in 2099: the last rows reach into 2100",
          2099,
          364,
-         {"2099", "Custom rule: new year's day on", "Until December 30",
-          "Year bearer: 8 tochtli (rabbit)", "From December 31", "Year bearer: 9 acatl (reed)",
+         {"2099", "Custom rule: new year's day on", "Year bearer until December 30 8 tochtli (rabbit)",
+          "Year bearer from December 31 9 acatl (reed)",
           "1 Atlcoualco December 31, 2098 January 19", "19 Nemontemi December 26 December 30",
           "The year 9 acatl (reed)",
           "1 Atlcoualco December 31 January 19, 2100 Tlaloc & Chalchihuitlicue"}},
         {"Sahagun 1997, after a leap year: the uncounted day between two years",
          1997,
          standard_year_start_offset,
-         {"Until January 31", "Year bearer: 10 tecpatl (flint knife)",
-          "February 1: the uncounted leap day, of no year", "From February 2",
-          "Year bearer: 11 calli (house)", "19 Nemontemi January 27 January 31",
+         {"Year bearer until January 31 10 tecpatl (flint knife)",
+          "February 1: the uncounted leap day, of no year",
+          "Year bearer from February 2 11 calli (house)", "19 Nemontemi January 27 January 31",
           "Uncounted leap day February 1", "The year 11 calli (house)",
           "1 Atlcoualco February 2 February 21"}},
         {"Duran 2024: February 29 itself uncounted",
          2024,
          59,
-         {"Until February 28", "February 29: the uncounted leap day, of no year",
-          "From March 1", "19 Nemontemi February 24 February 28", "Uncounted leap day February 29",
+         {"Year bearer until February 28", "February 29: the uncounted leap day, of no year",
+          "Year bearer from March 1", "19 Nemontemi February 24 February 28", "Uncounted leap day February 29",
           "1 Atlcoualco March 1 March 20"}},
         {"Caso 2026: 1 tochtli to September 27, the Nemontemi of no year, 2 acatl from October 3",
          2026,
          std::nullopt,
-         {"2026", "Caso's correlation", "Until September 27", "Year bearer: 1 tochtli (rabbit)",
-          "September 28 to October 2: the Nemontemi, of no year", "From October 3",
-          "Year bearer: 2 acatl (reed)", "The year 1 tochtli (rabbit)",
+         {"2026", "Caso's correlation", "Year bearer until September 27 1 tochtli (rabbit)",
+          "September 28 to October 2: the Nemontemi, of no year",
+          "Year bearer from October 3 2 acatl (reed)", "The year 1 tochtli (rabbit)",
           "5 Uei Tocoztli December 22, 2025 January 10 Cinteotl & Chicomecoatl",
           "18 Tititl September 8 September 27", "19 Nemontemi September 28 October 2",
           "The year 2 acatl (reed)", "1 Izcalli October 3 October 22 Xiuhtecutli",
