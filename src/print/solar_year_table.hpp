@@ -66,7 +66,8 @@ constexpr SolarYearRow row_holding(GregorianDate date, const DayPlace& place) no
     return {place.solar_month,
             place.uncounted,
             place.uncounted ? 0 : (place.solar_day - 1) / days_of_twenty_day_month + 1,  // [1, 19]
-            {from_sys_days(day - days{day_in_row - 1}), from_sys_days(day + days{length - day_in_row})},
+            {from_sys_days(day - days{day_in_row - 1}),
+             from_sys_days(day + days{length - day_in_row})},
             place.year_bearer};
 }
 
@@ -112,6 +113,7 @@ static_assert(solar_year_table(2099, FixedNewYear{364}).rows.back().span ==
 static_assert(solar_year_table(2026, caso_count).years.size() == 2 &&
               solar_year_table(2026, caso_count).years.front() ==
                   YearWithin{{DayNumber{1}, DaySign{8}}, {{2026, 1, 1}, {2026, 9, 27}}} &&
-              solar_year_table(2026, caso_count).years.back().days.first == GregorianDate{2026, 10, 3});
+              solar_year_table(2026, caso_count).years.back().days.first ==
+                  GregorianDate{2026, 10, 3});
 
 }  // namespace quelvandor

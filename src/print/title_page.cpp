@@ -173,6 +173,10 @@ std::string month_text(const SolarYearRow& row) {
     return std::to_string(row.place) + "  " + std::string(NameTables::solar_month_names[row.month]);
 }
 
+std::string_view patron_text(const SolarYearRow& row) {
+    return translated_name(NameTables::month_patrons[row.month]);
+}
+
 const TextStyle& month_style_of(const SolarYearRow& row) {
     return row.uncounted ? uncounted_style : month_style;
 }
@@ -198,8 +202,7 @@ TableColumns columns_of(cairo_t* cr, const SolarYearTable& table, double left, d
                                          date_style_of(row.span.first, table.year)));
         to = std::max(to, text_width(cr, to_text(row, table.year),
                                      date_style_of(row.span.last, table.year)));
-        patron = std::max(patron, text_width(cr, translated_name(NameTables::month_patrons[row.month]),
-                                             patron_style));
+        patron = std::max(patron, text_width(cr, patron_text(row), patron_style));
     }
     const double gap = (right - left - 2 * table_padding - month - from - to - patron) / 3;
     const double month_x = left + table_padding;
@@ -262,13 +265,15 @@ void draw_month_table(cairo_t* cr, PageSize page, const SolarYearTable& table) {
                          PageTexts::table_year(*row.year_bearer), year_style);
         }
         year = row.year_bearer;
-        if (row.month == nemontemi && !row.uncounted) drawing.shade(line, PrintPalette::nemontemi_shade);
+        if (row.month == nemontemi && !row.uncounted) {
+            drawing.shade(line, PrintPalette::nemontemi_shade);
+        }
         drawing.cell(line, c.month, month_text(row), month_style_of(row));
         drawing.cell(line, c.from, PageTexts::table_date(row.span.first, table.year),
                      date_style_of(row.span.first, table.year));
-        drawing.cell(line, c.to, to_text(row, table.year), date_style_of(row.span.last, table.year));
-        drawing.cell(line, c.patron, translated_name(NameTables::month_patrons[row.month]),
-                     patron_style);
+        drawing.cell(line, c.to, to_text(row, table.year),
+                     date_style_of(row.span.last, table.year));
+        drawing.cell(line, c.patron, patron_text(row), patron_style);
         ++line;
     }
     calendar_expects(line <= most_table_lines);

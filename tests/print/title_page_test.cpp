@@ -50,7 +50,9 @@ struct TitleRule {
 const std::vector<TitleRule>& title_rules() {
     static const std::vector<TitleRule> rules = [] {
         std::vector<TitleRule> all;
-        for (const RuleCase& rule : rule_cases) all.push_back({rule.argument, rule.printed, rule.offset});
+        for (const RuleCase& rule : rule_cases) {
+            all.push_back({rule.argument, rule.printed, rule.offset});
+        }
         all.push_back({"caso", "Caso", std::nullopt});
         return all;
     }();
@@ -127,7 +129,8 @@ std::vector<ExpectedRow> expected_rows(int year, const TitleRule& rule) {
 
 std::string day_text(sys_days day) {
     const std::chrono::year_month_day date{day};
-    return gregorian_months[unsigned{date.month()} - 1] + " " + std::to_string(unsigned{date.day()});
+    return gregorian_months[unsigned{date.month()} - 1] + " " +
+           std::to_string(unsigned{date.day()});
 }
 
 // Within the year without it; outside it with its year.
@@ -392,7 +395,8 @@ std::string title_page_text(const ScratchFolder& folder, int year, const Printed
 }
 
 // Whether the texts stand in the page's text in this order.
-::testing::AssertionResult in_order(const std::string& text, const std::vector<std::string>& wanted) {
+::testing::AssertionResult in_order(const std::string& text,
+                                    const std::vector<std::string>& wanted) {
     std::size_t at = 0;
     for (const std::string& each : wanted) {
         const std::size_t found = text.find(each, at);
@@ -409,12 +413,14 @@ TEST(TitlePage, NamedYearsAsThePdfWritesThem) {
     struct Case {
         std::string what;
         int year;
-        std::optional<int> offset;
+        std::string printed;        // the rule as the pages name it
+        std::optional<int> offset;  // none for Caso's
         std::vector<std::string> lines;  // in this order on the page
     };
     const Case cases[] = {
         {"Sahagun 2026: 13 calli to February 1, 1 tochtli from February 2",
          2026,
+         "Sahagun",
          standard_year_start_offset,
          {"2026", "Year bearer until February 1 13 calli (house)",
           "Year bearer from February 2 1 tochtli (rabbit)", "The year 13 calli (house)",
@@ -425,14 +431,17 @@ TEST(TitlePage, NamedYearsAsThePdfWritesThem) {
           "17 Tititl December 19 January 7, 2027 Ilamatecutli (Tonantzin)"}},
         {"New year's day on December 31 in 2099: the last rows reach into 2100",
          2099,
+         "Custom",
          364,
-         {"2099", "Custom rule: new year's day on", "Year bearer until December 30 8 tochtli (rabbit)",
+         {"2099", "Custom rule: new year's day on",
+          "Year bearer until December 30 8 tochtli (rabbit)",
           "Year bearer from December 31 9 acatl (reed)",
           "1 Atlcoualco December 31, 2098 January 19", "19 Nemontemi December 26 December 30",
           "The year 9 acatl (reed)",
           "1 Atlcoualco December 31 January 19, 2100 Tlaloc & Chalchihuitlicue"}},
         {"Sahagun 1997, after a leap year: the uncounted day between two years",
          1997,
+         "Sahagun",
          standard_year_start_offset,
          {"Year bearer until January 31 10 tecpatl (flint knife)",
           "February 1: the uncounted leap day, of no year",
@@ -441,12 +450,15 @@ TEST(TitlePage, NamedYearsAsThePdfWritesThem) {
           "1 Atlcoualco February 2 February 21"}},
         {"Duran 2024: February 29 itself uncounted",
          2024,
+         "Duran",
          59,
          {"Year bearer until February 28", "February 29: the uncounted leap day, of no year",
-          "Year bearer from March 1", "19 Nemontemi February 24 February 28", "Uncounted leap day February 29",
+          "Year bearer from March 1", "19 Nemontemi February 24 February 28",
+          "Uncounted leap day February 29",
           "1 Atlcoualco March 1 March 20"}},
         {"Caso 2026: 1 tochtli to September 27, the Nemontemi of no year, 2 acatl from October 3",
          2026,
+         "Caso",
          std::nullopt,
          {"2026", "Caso's correlation", "Year bearer until September 27 1 tochtli (rabbit)",
           "September 28 to October 2: the Nemontemi, of no year",
@@ -458,12 +470,8 @@ TEST(TitlePage, NamedYearsAsThePdfWritesThem) {
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
-        const PrintedRule rule{c.offset ? (c.offset == standard_year_start_offset ? "Sahagun"
-                                           : c.offset == 59                      ? "Duran"
-                                                                                 : "Custom")
-                                        : "Caso",
-                               c.offset ? Correlation{FixedNewYear{*c.offset}}
-                                        : Correlation{caso_count}};
+        const PrintedRule rule{c.printed, c.offset ? Correlation{FixedNewYear{*c.offset}}
+                                                   : Correlation{caso_count}};
         EXPECT_TRUE(in_order(title_page_text(folder, c.year, rule), c.lines)) << c.what;
     }
 }
