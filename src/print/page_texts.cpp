@@ -141,7 +141,8 @@ std::string PageTexts::legend_uncounted() { return _("the uncounted leap day"); 
 std::string PageTexts::subtitle() { return _("The calendar of the Aztecs of Mexico"); }
 
 std::string PageTexts::bearer_line(DayOfCount bearer) {
-    return filled(_("Year bearer: %1$s %2$s (%3$s)"),
+    // TRANSLATORS: a year's bearer: %1$s its number, %2$s its sign, %3$s the sign's meaning.
+    return filled(C_("bearer and meaning", "%1$s %2$s (%3$s)"),
                   {std::to_string(bearer.number.value()), NameTables::sign_names[bearer.sign],
                    translated_name(NameTables::sign_translations[bearer.sign])});
 }
@@ -178,16 +179,50 @@ std::string PageTexts::bearer_whole(DayOfCount bearer) {
     return filled(_("The year %s"), {count_text(bearer)});
 }
 
-std::string PageTexts::vague_year_start(GregorianDate first_izcalli) {
-    return filled(_("The vague year from 1 Izcalli, %s:"), {full_date(first_izcalli)});
+std::string PageTexts::year_bearer() { return C_("title page", "Year bearer"); }
+
+std::string PageTexts::year_bearer_until(GregorianDate last) {
+    // TRANSLATORS: heading the bearer of the solar year that runs within the Gregorian year
+    // up to %s ("February 1").
+    return filled(_("Year bearer until %s"), {day_of_month(last)});
 }
 
-std::string PageTexts::year_before(DayOfCount bearer, GregorianDate tititl_ends) {
-    return filled(_("Until %1$s, the year %2$s %3$s (%4$s); the five Nemontemi that follow "
-                    "belong to no year."),
-                  {full_date(tititl_ends), std::to_string(bearer.number.value()),
-                   NameTables::sign_names[bearer.sign],
+std::string PageTexts::year_bearer_from(GregorianDate first) {
+    // TRANSLATORS: heading the bearer of the solar year that runs from %s ("February 2") to
+    // the Gregorian year's end.
+    return filled(_("Year bearer from %s"), {day_of_month(first)});
+}
+
+std::string PageTexts::nemontemi_of_no_year(GregorianDate first, GregorianDate last) {
+    // TRANSLATORS: beginning a line of the title page, under Caso's correlation: %1$s and
+    // %2$s the Nemontemi's first and last days ("September 28", "October 2").
+    return filled(_("%1$s to %2$s: the Nemontemi, of no year"),
+                  {day_of_month(first), day_of_month(last)});
+}
+
+std::string PageTexts::uncounted_of_no_year(GregorianDate day) {
+    // TRANSLATORS: beginning a line of the title page: %s the uncounted day ("February 1").
+    return filled(_("%s: the uncounted leap day, of no year"), {day_of_month(day)});
+}
+
+std::string PageTexts::table_year(DayOfCount bearer) {
+    // TRANSLATORS: heading the rows of one solar year in the title page's table: %1$s and
+    // %2$s its bearer's number and sign, %3$s the sign's meaning.
+    return filled(C_("table's year", "The year %1$s %2$s (%3$s)"),
+                  {std::to_string(bearer.number.value()), NameTables::sign_names[bearer.sign],
                    translated_name(NameTables::sign_translations[bearer.sign])});
+}
+
+std::string PageTexts::table_date(GregorianDate date, int year) {
+    return date.year == year ? day_of_month(date) : full_date(date);
+}
+
+std::string PageTexts::table_legend_nemontemi() { return _("Shaded: the five Nemontemi"); }
+
+std::string PageTexts::table_legend_outside(int year) {
+    // TRANSLATORS: %s the year of the title page; the dates of the table outside it are
+    // written with their year, in grey.
+    return filled(_("A date with its year, in grey, lies outside %s"), {std::to_string(year)});
 }
 
 std::string PageTexts::table_heading_month() { return C_("table heading", "Twenty-day month"); }

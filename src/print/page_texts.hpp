@@ -62,16 +62,27 @@ struct PageTexts {
 
     // The title page.
     static std::string subtitle();
+    // A year's bearer with the sign's meaning: "13 calli (house)".
     static std::string bearer_line(DayOfCount bearer);
     // The month heading's years: "13 calli to February 1", "1 tochtli from February 2", and
     // "The year 1 tochtli" for a month that lies in one year.
     static std::string bearer_until(DayOfCount bearer, GregorianDate last);
     static std::string bearer_from(DayOfCount bearer, GregorianDate first);
     static std::string bearer_whole(DayOfCount bearer);
-    // Caso's vague year: the day it begins, and the year the Gregorian year opens in, which
-    // ends with the last day of its Tititl, before the Nemontemi.
-    static std::string vague_year_start(GregorianDate first_izcalli);
-    static std::string year_before(DayOfCount bearer, GregorianDate tititl_ends);
+    // Heading a year's bearer, and saying when its year runs within the Gregorian year:
+    // "Year bearer until February 1", "Year bearer from February 2".
+    static std::string year_bearer();
+    static std::string year_bearer_until(GregorianDate last);
+    static std::string year_bearer_from(GregorianDate first);
+    // The days of the Gregorian year that lie in no solar year.
+    static std::string nemontemi_of_no_year(GregorianDate first, GregorianDate last);
+    static std::string uncounted_of_no_year(GregorianDate day);
+    // The table's heading of a solar year's rows: "The year 13 calli (house)".
+    static std::string table_year(DayOfCount bearer);
+    // A date of the table of `year`: "February 2" within it, "December 19, 2025" outside.
+    static std::string table_date(GregorianDate date, int year);
+    static std::string table_legend_nemontemi();
+    static std::string table_legend_outside(int year);
     static std::string table_heading_month();
     static std::string table_heading_from();
     static std::string table_heading_to();

@@ -1,5 +1,6 @@
-// The year's title page: the year, the rule, new year's day and the year's bearer, and the
-// table of the twenty-day months with their dates and patrons.
+// The year's title page: the year, the rule, the solar years its days lie in with their
+// bearers, and the table of the twenty-day months that run through it with their dates and
+// patrons.
 #pragma once
 
 #include <cairo.h>
