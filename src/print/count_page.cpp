@@ -3,6 +3,7 @@
 #include "print/count_page.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -47,10 +48,13 @@ constexpr double pictogram_size = 22.7;
 constexpr double padding = 3;
 constexpr double legend_gap = 10;
 
-// DejaVu Sans from its ascent to its descent, in ems.
-constexpr double line_height(double size) noexcept { return 1.164 * size; }
+// A line of DejaVu Sans as Pango lays it out: its ascent and its descent (0.928 and 0.236 of
+// an em) each rounded up to a whole point.
+double line_height(double size) noexcept {
+    return std::ceil(0.928 * size) + std::ceil(0.236 * size);
+}
 
-const TextStyle date_style{.size = 9, .ink = PrintPalette::gregorian_day};
+const TextStyle date_style{.size = 8.5, .ink = PrintPalette::gregorian_day};
 const TextStyle lord_style{.size = 7.5, .ink = PrintPalette::patron, .italic = true};
 const TextStyle sign_style{.size = 8.5, .ink = PrintPalette::text, .weight = Weight::bold};
 const TextStyle meaning_style{.size = 7.5, .ink = PrintPalette::quiet_text, .italic = true};
@@ -252,7 +256,7 @@ void draw_number_heads(cairo_t* cr, const Table& table) {
         for (int row = 0, left = n; left > 0; ++row, left -= dots_a_row) {
             const int dots = std::min(left, dots_a_row);
             const double span = (dots - 1) * dot_pitch;
-            draw_number_dots(cr, dots, x + (width - span) / 2, table.top + 14 + row * 4.1,
+            draw_number_dots(cr, dots, x + (width - span) / 2, table.top + 15.2 + row * 4.1,
                              dot_radius, dot_pitch, PrintPalette::count);
         }
     }
