@@ -47,6 +47,8 @@ constexpr double number_head_height = 22;
 constexpr double pictogram_size = 22.7;
 constexpr double padding = 3;
 constexpr double legend_gap = 10;
+// The week column's texts keep clear of its heavy frame.
+constexpr double week_padding = 5;
 
 // A line of DejaVu Sans as Pango lays it out: its ascent and its descent (0.928 and 0.236 of
 // an em) each rounded up to a whole point.
@@ -64,7 +66,7 @@ const TextStyle corner_style{.size = 7.5, .ink = PrintPalette::grid, .weight = W
 const TextStyle legend_style{.size = 7.5, .ink = PrintPalette::text};
 
 // The week's first day, as the legend's swatch shows it too: a tint, and the column's frame.
-constexpr Ink week_start_tint = ink_of(0xDDEBDF);
+constexpr Ink week_start_tint = ink_of(0xCBE1CF);
 constexpr double week_frame_width = 1.8;
 
 // The dots of a number in rows of up to seven.
@@ -130,7 +132,7 @@ Table table_of(cairo_t* cr, PageSize page) {
     // A little over the widths measured: Pango rounds each glyph's advance on its own.
     table.head_width = padding + pictogram_size + 4 + names + 1 + padding;
     table.date_width = date_width + 1;
-    table.first_width = padding + table.date_width + 5 + lords + 1 + padding;
+    table.first_width = week_padding + table.date_width + 5 + lords + 1 + week_padding;
     table.column_width = (table.right - table.left - table.head_width - table.first_width) / 12;
     table.row_height = (table.bottom - table.top - number_head_height) / 20;
     return table;
@@ -294,7 +296,7 @@ void draw_cell(cairo_t* cr, const Table& table, const YearByCount& days, DayOfCo
     double date_y = y + (table.row_height - static_cast<double>(dates.size()) * line) / 2;
     // In the week's column the dates keep to the left of the lord; elsewhere they are centred.
     TextStyle style = date_style;
-    double date_x = x + padding;
+    double date_x = x + week_padding;
     double date_width = table.date_width;
     if (n != 1) {
         style.align = Align::centre;
@@ -307,8 +309,8 @@ void draw_cell(cairo_t* cr, const Table& table, const YearByCount& days, DayOfCo
         date_y += line;
     }
     if (n == 1) {
-        const double lord_x = x + padding + table.date_width + 5;
-        const double lord_width = x + width - padding - lord_x;
+        const double lord_x = x + week_padding + table.date_width + 5;
+        const double lord_width = x + width - week_padding - lord_x;
         const std::string_view lord = lord_of(day.sign);
         const int lines = text_width(cr, lord, lord_style) <= lord_width ? 1 : 2;
         const double lord_top = y + (table.row_height - lines * line_height(lord_style.size)) / 2;
