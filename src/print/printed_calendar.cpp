@@ -12,6 +12,7 @@
 #include "calendar/calendar_expects.hpp"
 #include "i18n/message_format.hpp"
 #include "i18n/translate.hpp"
+#include "print/count_page.hpp"
 #include "print/page_texts.hpp"
 #include "print/png_resolution.hpp"
 #include "print/title_page.hpp"
@@ -81,6 +82,10 @@ void draw_pages(cairo_t* cr, const PrintJob& job, PageSize page) {
     draw_title_page(cr, page, job.year, job.rule);
     end_page(cr);
     for (int month = 1; month <= 12; ++month) month_page(month);
+    // Last, so that the months stay pages 2 to 13.
+    set_frame(cr, within_margins);
+    draw_count_page(cr, page, job.year, job.rule);
+    end_page(cr);
 }
 
 void paint_paper(cairo_t* cr) {

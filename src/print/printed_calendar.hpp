@@ -1,5 +1,5 @@
-// A printed calendar as the bytes of its file: a year as a PDF of a title page and twelve
-// month pages, or one month as a PDF, an SVG or a PNG page.
+// A printed calendar as the bytes of its file: a year as a PDF of a title page, twelve month
+// pages and the page of the whole count, or one month as a PDF, an SVG or a PNG page.
 #pragma once
 
 #include <optional>

@@ -120,7 +120,7 @@ TEST(PrintCommand, WritesTheFileWholeAndReplacesAnOldOne) {
     // Without a year, this year's: the title page's first line is the year.
     EXPECT_EQ(testing::page_lines(file, 1).at(0), "2024");
     const std::string info = testing::tool_output("pdfinfo '" + file + "'");
-    EXPECT_NE(info.find("Pages:           13"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           14"), std::string::npos) << info;
     EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
     EXPECT_NE(info.find("Vaillant rule"), std::string::npos) << info;
     EXPECT_NE(info.find("Creator:         quelvandor 1.2.3"), std::string::npos) << info;

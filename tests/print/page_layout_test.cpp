@@ -38,7 +38,7 @@ TEST_P(PageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
     for (int year = first_supported_year; year <= last_supported_year; ++year) {
         const LayoutLog log = laid_out_calendar(
             {.year = year, .month = std::nullopt, .rule = {rule_name, correlation}, .paper = paper});
-        ASSERT_EQ(log.page, 13) << year;
+        ASSERT_EQ(log.page, 14) << year;
         for (const std::string& fault : layout_faults(log)) {
             // Every fault is counted; the first few are shown whole.
             if (++shown <= 400) ADD_FAILURE() << year << " " << rule_name << ": " << fault;

@@ -35,7 +35,7 @@ const PaperCase papers[] = {
     {Paper::letter, "792 x 612 pts (letter)", 1650, 1275, R"(width="792pt" height="612pt")"},
 };
 
-TEST(PrintedFiles, AYearIsThirteenPagesOfThePaperAskedWithEveryFontEmbedded) {
+TEST(PrintedFiles, AYearIsFourteenPagesOfThePaperAskedWithEveryFontEmbedded) {
     ScratchFolder folder;
     for (const PaperCase& paper : papers) {
         const std::string pdf = folder.file("year.pdf");
@@ -45,19 +45,19 @@ TEST(PrintedFiles, AYearIsThirteenPagesOfThePaperAskedWithEveryFontEmbedded) {
                                            .paper = paper.paper,
                                            .document_date = "2024-12-25T10:30:00Z"}));
         const std::string info = tool_output("pdfinfo '" + pdf + "'");
-        EXPECT_EQ(field(info, "Pages"), "13") << paper.page_size;
+        EXPECT_EQ(field(info, "Pages"), "14") << paper.page_size;
         EXPECT_EQ(field(info, "Page size"), paper.page_size);
         EXPECT_EQ(field(info, "CreationDate"), "Wed Dec 25 10:30:00 2024 UTC");
         EXPECT_EQ(field(info, "ModDate"), "Wed Dec 25 10:30:00 2024 UTC");
         EXPECT_EQ(field(info, "Title"), "Aztec calendar 2024 (Sahagun rule)");
         // Each page on its own: every one of the paper asked.
-        const std::string pages = tool_output("pdfinfo -f 1 -l 13 '" + pdf + "'");
+        const std::string pages = tool_output("pdfinfo -f 1 -l 14 '" + pdf + "'");
         std::size_t sized = 0;
         for (std::size_t at = 0; (at = pages.find(paper.page_size, at)) != std::string::npos;
              ++at) {
             ++sized;
         }
-        EXPECT_EQ(sized, 13u) << pages;
+        EXPECT_EQ(sized, 14u) << pages;
 
         const std::vector<std::string> fonts = output_lines(tool_output("pdffonts '" + pdf + "'"));
         ASSERT_GT(fonts.size(), 2u);
