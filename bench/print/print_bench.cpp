@@ -1,5 +1,5 @@
 // How long the pages take to draw and encode, and how large their files are: a year's PDF of
-// thirteen pages, and one month as PDF, SVG and PNG.
+// fourteen pages, and one month as PDF, SVG and PNG.
 #include <benchmark/benchmark.h>
 
 #include <string>

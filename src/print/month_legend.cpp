@@ -81,7 +81,7 @@ std::array<Key, 10> keys() {
 void draw_month_legend(cairo_t* cr, Rect box) {
     // Over the grid's lines where it stands in empty cells.
     fill_rectangle(cr, box.x, box.y, box.width, box.height, PrintPalette::paper);
-    set_ink(cr, PrintPalette::grid);
+    set_ink(cr, PrintPalette::quiet_text);
     cairo_set_line_width(cr, 0.6);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_stroke(cr);

@@ -26,10 +26,11 @@ done
 # 2026 falls on October 3 (7 ocelotl).
 "$binary" print 2026-10 --rule caso -o "$work/caso.pdf" || fail "print --rule caso failed"
 caso_text=$(pdftotext -raw "$work/caso.pdf" - 2>&1)
-echo "$caso_text" | grep -qx "Caso's correlation: a count unbroken by leap days" ||
-    fail "caso heading: $(echo "$caso_text" | sed -n 2p)"
-echo "$caso_text" | grep -A1 -x '3 Izcalli 1' | grep -qx '7 ocelotl' ||
-    fail "caso 2026-10-03 is not 1 Izcalli, 7 ocelotl"
+echo "$caso_text" | grep -q "Caso's correlation: a count unbroken by leap days" ||
+    fail "caso heading: $(echo "$caso_text" | head -5 | tr '\n' '|')"
+# October 3, a Saturday, is the last cell of the first week row on A4 (points from the corner).
+cell=$(pdftotext -r 72 -x 696 -y 96 -W 110 -H 60 "$work/caso.pdf" - 2>&1 | tr -d '\f' | tr -s '\n' '|')
+[ "$cell" = "3|7|Izcalli 1|ocelotl|jaguar|" ] || fail "caso 2026-10-03 is not 1 Izcalli, 7 ocelotl: $cell"
 
 # The dates of the PDF: fixed without SOURCE_DATE_EPOCH, its time with it.
 created=$(pdfinfo "$work/a-year.pdf" | sed -n 's/^CreationDate: *//p')

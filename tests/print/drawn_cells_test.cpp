@@ -106,13 +106,13 @@ Box box_of(const DrawnShape& shape) {
     return box_of(all);
 }
 
-// A dot of the count: a circle of 2 points' radius, 4 wide; its curves' control points may
-// stand a little above and below it, as cairo splits the circle in two arcs or four.
+// A dot of the count: a circle of 1.6 points' radius, 3.2 wide; its curves' control points
+// may stand a little above and below it, as cairo splits the circle in two arcs or four.
 bool is_dot(const std::vector<Point>& points) {
     const Box box = box_of(points);
     const double height = box.bottom - box.top;
-    return points.size() >= 5 && std::abs(box.right - box.left - 4) < 0.05 && height > 3.95 &&
-           height < 5.5;
+    return points.size() >= 5 && std::abs(box.right - box.left - 3.2) < 0.05 && height > 3.15 &&
+           height < 4.4;
 }
 
 // A day's cell as it should be drawn, by the tests' own calendars.
@@ -172,7 +172,13 @@ PageFigures check_drawn_month(int year, int month, const PrintedRule& rule, Orac
     std::map<int, int> nemontemi;
     std::map<int, int> empty;
     std::map<int, std::size_t> hatched;  // the place's hatching, by its order in the drawing
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
+    // The cells are drawn before the grid's lines; the legend, with its samples, after them.
+    std::size_t cells_end = 0;
+    while (cells_end < shapes.size() && !(shapes[cells_end].kind == DrawnShape::Kind::stroke &&
+                                          shapes[cells_end].colour.is(grid_ink))) {
+        ++cells_end;
+    }
+    for (std::size_t i = 0; i < cells_end; ++i) {
         const DrawnShape& shape = shapes[i];
         if (shape.kind == DrawnShape::Kind::fill && shape.colour.is(count_ink)) {
             for (const auto& points : shape.subpaths) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -56,59 +57,106 @@ ExpectedDay expected_day(int year, int month, int day, Oracle oracle) {
             test_dates::day_in_twenty_day_month(place.solar_day), place.number, place.sign};
 }
 
-// The first line of a day's cell: its day, and its place in its twenty-day month; the day
-// alone for the uncounted day.
-std::string first_line_of(int day, const ExpectedDay& expected) {
-    if (expected.uncounted) return std::to_string(day);
-    return std::to_string(day) + " " +
-           twenty_day_months[static_cast<std::size_t>(expected.month - 1)] + " " +
-           std::to_string(expected.month_day);
+// A word of the page and its box, as pdftotext -bbox gives them.
+struct PlacedWord {
+    std::string text;
+    double x_min, y_min, x_max, y_max;
+};
+
+std::vector<PlacedWord> placed_words(const std::string& pdf, int page) {
+    const std::string p = std::to_string(page);
+    const std::string xhtml =
+        tool_output("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf + "' -");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
+                          R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<PlacedWord> words;
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
+                         std::stod(m[3].str()), std::stod(m[4].str())});
+    }
+    return words;
 }
 
-// Checks one month page's cells in order; the lines of a cell run to the next cell's first.
-void check_month_page(const std::vector<std::string>& lines, int year, int month, Oracle oracle,
-                      const std::string& where) {
+// The words of each day's cell, in reading order: the cells' boxes come from the page's layout,
+// the words from the PDF, so what is read is what was printed.
+std::vector<std::string> cell_texts(const std::vector<PlacedWord>& words, const LayoutLog& log,
+                                    int page_index) {
+    std::vector<Rect> cells;
+    for (const PlacedText& text : log.texts) {
+        const Rect& f = text.frame;
+        if (text.page != page_index || f.height < 45 || f.width > 130) continue;
+        const bool known = std::any_of(cells.begin(), cells.end(), [&](const Rect& c) {
+            return c.x == f.x && c.y == f.y;
+        });
+        if (!known) cells.push_back(f);
+    }
+    std::sort(cells.begin(), cells.end(), [](const Rect& a, const Rect& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    std::vector<std::string> texts;
+    for (const Rect& cell : cells) {
+        std::vector<PlacedWord> in;
+        for (const PlacedWord& w : words) {
+            const double x = (w.x_min + w.x_max) / 2;
+            const double y = (w.y_min + w.y_max) / 2;
+            if (cell.x <= x && x <= cell.x + cell.width && cell.y <= y && y <= cell.y + cell.height) {
+                in.push_back(w);
+            }
+        }
+        // Lines from the top; a word belongs to the line its middle stands in.
+        std::sort(in.begin(), in.end(),
+                  [](const PlacedWord& a, const PlacedWord& b) { return a.y_min < b.y_min; });
+        std::vector<std::vector<PlacedWord>> lines;
+        for (const PlacedWord& w : in) {
+            const double middle = (w.y_min + w.y_max) / 2;
+            if (!lines.empty() && lines.back().front().y_min <= middle &&
+                middle <= lines.back().front().y_max) {
+                lines.back().push_back(w);
+            } else {
+                lines.push_back({w});
+            }
+        }
+        std::string text;
+        for (auto& line : lines) {
+            std::sort(line.begin(), line.end(),
+                      [](const PlacedWord& a, const PlacedWord& b) { return a.x_min < b.x_min; });
+            for (const PlacedWord& w : line) text += (text.empty() ? "" : " ") + w.text;
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Every day's cell as printed, from its top: the day and the count's number, the place in the
+// twenty-day month, then the sign; the uncounted day's cell says "leap day" and names no sign.
+void check_month_page(const std::string& pdf, int page, const LayoutLog& log, int year,
+                      int month, Oracle oracle, const std::string& where) {
+    const std::vector<std::string> lines = page_lines(pdf, page);
     const std::string title =
         gregorian_months[static_cast<std::size_t>(month - 1)] + " " + std::to_string(year);
-    ASSERT_FALSE(lines.empty()) << where;
-    EXPECT_EQ(lines[0], title) << where;
-    std::size_t at = 0;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), title), lines.end()) << where;
+    const std::vector<std::string> cells = cell_texts(placed_words(pdf, page), log, page - 1);
     const int length = days_in(year, month);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(length)) << where;
     for (int day = 1; day <= length; ++day) {
         const ExpectedDay expected = expected_day(year, month, day, oracle);
-        const std::string first = first_line_of(day, expected);
-        while (at < lines.size() && lines[at] != first) ++at;
-        const std::string cell = where + " day " + std::to_string(day) + " (" + first + ")";
-        ASSERT_LT(at, lines.size()) << cell << ": no such line";
-        std::vector<std::string> cell_lines;
-        const std::string next_first =
-            day < length ? first_line_of(day + 1, expected_day(year, month, day + 1, oracle))
-                         : "In each day:";
-        const auto opens_next = [&](const std::string& line) {
-            return day < length ? line == next_first : line.rfind(next_first, 0) == 0;
-        };
-        for (++at; at < lines.size() && !opens_next(lines[at]); ++at) {
-            cell_lines.push_back(lines[at]);
-        }
-        ASSERT_FALSE(cell_lines.empty()) << cell;
+        const std::string& cell = cells[static_cast<std::size_t>(day - 1)];
+        const std::string of_day = where + " day " + std::to_string(day) + ": " + cell;
         if (expected.uncounted) {
-            EXPECT_EQ(cell_lines[0], "leap day") << cell;
-            for (const std::string& line : cell_lines) {
-                for (const std::string& sign : sign_names) {
-                    EXPECT_EQ(line.find(" " + sign), std::string::npos) << cell << ": " << line;
-                }
+            EXPECT_EQ(cell.rfind(std::to_string(day) + " leap day", 0), 0u) << of_day;
+            for (const std::string& sign : sign_names) {
+                EXPECT_EQ((cell + " ").find(" " + sign + " "), std::string::npos) << of_day;
             }
             continue;
         }
-        const std::string count = std::to_string(expected.number) + " " +
-                                  sign_names[static_cast<std::size_t>(expected.sign - 1)];
-        EXPECT_EQ(cell_lines[0], count) << cell;
-        if (expected.month_day == 1) {
-            const std::string& name =
-                twenty_day_months[static_cast<std::size_t>(expected.month - 1)];
-            EXPECT_NE(std::find(cell_lines.begin(), cell_lines.end(), name), cell_lines.end())
-                << cell << ": the first day does not name " << name;
-        }
+        const std::string opening =
+            std::to_string(day) + " " + std::to_string(expected.number) + " " +
+            twenty_day_months[static_cast<std::size_t>(expected.month - 1)] + " " +
+            std::to_string(expected.month_day) + " " +
+            sign_names[static_cast<std::size_t>(expected.sign - 1)] + " ";
+        EXPECT_EQ(cell.rfind(opening, 0), 0u) << of_day << " does not open with " << opening;
     }
 }
 
@@ -132,10 +180,11 @@ TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderEveryRule) {
                                .paper = y.paper};
             const std::string pdf = folder.file("year.pdf");
             write_bytes(pdf, printed_calendar(job));
+            const LayoutLog log = laid_out_calendar(job);
             for (int month = 1; month <= 12; ++month) {
                 const std::string where =
                     rule.argument + " " + std::to_string(y.year) + "-" + std::to_string(month);
-                check_month_page(page_lines(pdf, month + 1), y.year, month, rule.offset, where);
+                check_month_page(pdf, month + 1, log, y.year, month, rule.offset, where);
             }
         }
     }
@@ -152,9 +201,10 @@ TEST(MonthPages, EveryDayCarriesItsDayNumberAndSignUnderCasosCorrelation) {
                            .paper = y.paper};
         const std::string pdf = folder.file("year.pdf");
         write_bytes(pdf, printed_calendar(job));
+        const LayoutLog log = laid_out_calendar(job);
         for (int month = 1; month <= 12; ++month) {
             const std::string where = "caso " + std::to_string(y.year) + "-" + std::to_string(month);
-            check_month_page(page_lines(pdf, month + 1), y.year, month, caso_oracle, where);
+            check_month_page(pdf, month + 1, log, y.year, month, caso_oracle, where);
         }
     }
 }
@@ -165,11 +215,13 @@ TEST(MonthPages, AMonthAloneIsTheSamePageAsInItsYear) {
     const std::string month_pdf = folder.file("month.pdf");
     const std::string year_pdf = folder.file("year.pdf");
     const PrintedRule printed{rule.printed, FixedNewYear{rule.offset}};
-    write_bytes(month_pdf, printed_calendar({.year = 2024, .month = 2, .rule = printed}));
+    const PrintJob month_job{.year = 2024, .month = 2, .rule = printed};
+    write_bytes(month_pdf, printed_calendar(month_job));
     write_bytes(year_pdf,
                 printed_calendar({.year = 2024, .month = std::nullopt, .rule = printed}));
     EXPECT_EQ(page_lines(month_pdf, 1), page_lines(year_pdf, 3));
-    check_month_page(page_lines(month_pdf, 1), 2024, 2, rule.offset, "duran 2024-02 alone");
+    check_month_page(month_pdf, 1, laid_out_calendar(month_job), 2024, 2, rule.offset,
+                     "duran 2024-02 alone");
 }
 
 // The heading names the rule with its new year's day (Caso's correlation has none), and the
@@ -209,12 +261,15 @@ TEST(MonthPages, HeadingNamesTheRuleAndTheTwentyDayMonthsRunningThrough) {
     for (const Case& c : cases) {
         write_bytes(pdf, printed_calendar({.year = c.year, .month = c.month, .rule = c.rule}));
         const std::vector<std::string> lines = page_lines(pdf, 1);
-        // The heading in the order it is drawn: the title, the rule, the years, then the
-        // twenty-day months.
-        ASSERT_GE(lines.size(), 5u) << c.rule_line;
-        EXPECT_EQ(lines[1], c.rule_line);
-        EXPECT_EQ(lines[2], c.years) << c.year << "-" << c.month;
-        EXPECT_EQ(lines[4], c.running);
+        // Lines side by side may come out of the PDF as one line.
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        const auto has = [&](const std::string& phrase) {
+            return text.find(phrase) != std::string::npos;
+        };
+        EXPECT_TRUE(has(c.rule_line)) << c.rule_line;
+        EXPECT_TRUE(has(c.years)) << c.year << "-" << c.month << ": " << c.years;
+        EXPECT_TRUE(has(c.running)) << c.running;
     }
 }
 
@@ -230,28 +285,6 @@ TEST(MonthPages, ACeremonyWithoutAKnownDeityIsAMoveableCeremony) {
     EXPECT_EQ(text.find("unknown"), std::string::npos) << text;
     EXPECT_NE(text.find("moveable"), std::string::npos) << text;
     EXPECT_NE(text.find("ceremony for"), std::string::npos) << text;
-}
-
-// A word of the page and its box, as pdftotext -bbox gives them.
-struct PlacedWord {
-    std::string text;
-    double x_min, y_min, x_max, y_max;
-};
-
-std::vector<PlacedWord> placed_words(const std::string& pdf, int page) {
-    const std::string p = std::to_string(page);
-    const std::string xhtml =
-        tool_output("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf + "' -");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
-                          R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    std::vector<PlacedWord> words;
-    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
-                         std::stod(m[3].str()), std::stod(m[4].str())});
-    }
-    return words;
 }
 
 // Each Gregorian day stands under the name of its weekday (by std::chrono), the weeks in rows
@@ -276,10 +309,19 @@ TEST(MonthPages, EachDayStandsUnderItsWeekdayInItsWeeksRow) {
         }
         const double column_width = centres[1] - centres[0];
         ASSERT_GT(column_width, 50) << "month " << month;
-        // The Gregorian days are the tallest words of the grid; each day once.
+        // The Gregorian days are the tallest words of the grid, with the count's numbers, but
+        // stand at their cells' left; each day once.
+        double tallest = 0;
+        for (const PlacedWord& w : words) {
+            if (w.y_min > 90 && std::all_of(w.text.begin(), w.text.end(), ::isdigit)) {
+                tallest = std::max(tallest, w.y_max - w.y_min);
+            }
+        }
+        const double grid_left = centres[0] - column_width / 2;
         std::vector<PlacedWord> days;
         for (const PlacedWord& w : words) {
-            if (w.y_max - w.y_min > 18 && w.y_min > 90 &&
+            const double into_cell = std::fmod(w.x_min - grid_left, column_width);
+            if (w.y_max - w.y_min > 0.95 * tallest && w.y_min > 90 && into_cell < 12 &&
                 std::all_of(w.text.begin(), w.text.end(), ::isdigit)) {
                 days.push_back(w);
             }
@@ -302,7 +344,8 @@ TEST(MonthPages, EachDayStandsUnderItsWeekdayInItsWeeksRow) {
             const double row_height =
                 (days.back().y_min - days.front().y_min) /
                 ((static_cast<int>(first) + static_cast<int>(days.size()) - 1) / 7);
-            EXPECT_NEAR(days[i].y_min, days.front().y_min + week_row * row_height, 1.0)
+            // A week's first day stands a little lower, under its bar.
+            EXPECT_NEAR(days[i].y_min, days.front().y_min + week_row * row_height, 2.0)
                 << "2026-" << month << "-" << day;
         }
     }

@@ -157,8 +157,8 @@ constexpr auto print_shapes = shapes_of(print_options);
 
 const CommandEntry print_command{
     "print",
-    N_("A calendar to print: a year's title page and twelve month pages as a PDF, or one "
-       "month's page as a PDF, SVG or PNG"),
+    N_("A calendar to print: a year's title page, twelve month pages and the 260-day count as "
+       "a PDF, or one month's page as a PDF, SVG or PNG"),
     N_("Example: quelvandor print 2025 -o aztec-2025.pdf\n"
        "         quelvandor print 2024-02 --rule duran -o february.png\n"
        "         quelvandor print 2026-10 --rule caso -o october.svg"),
