@@ -69,10 +69,9 @@ const TextStyle legend_style{.size = 7.5, .ink = PrintPalette::text};
 constexpr Ink week_start_tint = ink_of(0xCBE1CF);
 constexpr double week_frame_width = 1.8;
 
-// The dots of a number in rows of up to seven.
-constexpr int dots_a_row = 7;
-constexpr double dot_radius = 1.45;
-constexpr double dot_pitch = 4.0;
+// The dots of a number in rows of five, as the month pages set them.
+constexpr double dot_radius = 1.3;
+constexpr double dot_pitch = 3.1;
 
 std::string_view lord_of(DaySign sign) { return translated_name(NameTables::week_rulers[sign]); }
 
@@ -254,13 +253,9 @@ void draw_number_heads(cairo_t* cr, const Table& table) {
         const double width = table.width_of(n);
         set_frame(cr, {x, table.top, width, number_head_height});
         draw_text(cr, std::to_string(n), digits_style, {x, table.top + 0.5, width});
-        // Rows of up to seven dots, each centred.
-        for (int row = 0, left = n; left > 0; ++row, left -= dots_a_row) {
-            const int dots = std::min(left, dots_a_row);
-            const double span = (dots - 1) * dot_pitch;
-            draw_number_dots(cr, dots, x + (width - span) / 2, table.top + 15.2 + row * 4.1,
-                             dot_radius, dot_pitch, PrintPalette::count);
-        }
+        const double block = dots_block_width(n, dot_radius, dot_pitch);
+        draw_dots_in_fives(cr, n, x + (width - block) / 2, table.top + 12.3, dot_radius, dot_pitch,
+                           PrintPalette::count);
     }
 }
 
