@@ -12,6 +12,14 @@ inline const std::array<std::string, 20> sign_names{
     "tochtli",  "atl",        "itzcuintli", "ozmatli", "malinalli", "acatl",        "ocelotl",
     "cuauhtli", "cozcaquahtli", "ollin", "tecpatl",    "quiahuitl", "xochitl"};
 
+// The lords of the thirteen-day weeks, by the sign of each week's first day, as published.
+inline const std::array<std::string, 20> week_lords{
+    "Tonacatecutli",  "Chantico",       "Itzpapalotl",      "Itzlacoliuhqui",
+    "Xiuhtecutli",    "Tecciztecatl",   "Tepeyollotl",      "Xiuhtecutli & Itzli",
+    "Chalchiuhtotolin", "Xipe Totec",   "Patecatl",         "Mayauel",
+    "Chalchihuitlicue", "Quetzalcoatl", "Xochiquetzal",     "Xolotl",
+    "Tlazolteotl",    "Mictlantecutli", "Tlaloc",           "Huehuecoyotl"};
+
 inline const std::array<std::string, 19> twenty_day_months{
     "Atlcoualco",      "Tlacaxipeualitzli", "Tocoztontli",  "Uei Tocoztli",
     "Toxcatl",         "Etzalqualitzli",    "Tecuilhuitontli", "Uei Tecuilhuitl",

@@ -33,14 +33,6 @@ using namespace quelvandor::testing;
 // The page's place in a year's PDF, counted from 0 as the log counts.
 constexpr int count_page_index = 13;
 
-// The lords of the thirteen-day weeks, by the sign of each week's first day, as published.
-const std::array<std::string, 20> week_lords{
-    "Tonacatecutli",  "Chantico",       "Itzpapalotl",      "Itzlacoliuhqui",
-    "Xiuhtecutli",    "Tecciztecatl",   "Tepeyollotl",      "Xiuhtecutli & Itzli",
-    "Chalchiuhtotolin", "Xipe Totec",   "Patecatl",         "Mayauel",
-    "Chalchihuitlicue", "Quetzalcoatl", "Xochiquetzal",     "Xolotl",
-    "Tlazolteotl",    "Mictlantecutli", "Tlaloc",           "Huehuecoyotl"};
-
 enum class Language { english, spanish };
 
 const std::array<std::string, 12> english_months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -73,7 +73,11 @@ std::vector<PlacedWord> placed_words(const std::string& pdf, int page) {
     for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), word);
          it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
+        std::string text = m[5].str();
+        for (std::size_t at = text.find("&amp;"); at != std::string::npos; at = text.find("&amp;")) {
+            text.replace(at, 5, "&");
+        }
+        words.push_back({text, std::stod(m[1].str()), std::stod(m[2].str()),
                          std::stod(m[3].str()), std::stod(m[4].str())});
     }
     return words;
@@ -157,6 +161,11 @@ void check_month_page(const std::string& pdf, int page, const LayoutLog& log, in
             std::to_string(expected.month_day) + " " +
             sign_names[static_cast<std::size_t>(expected.sign - 1)] + " ";
         EXPECT_EQ(cell.rfind(opening, 0), 0u) << of_day << " does not open with " << opening;
+        if (expected.number == 1) {
+            const std::string lord =
+                "week lord: " + week_lords[static_cast<std::size_t>(expected.sign - 1)];
+            EXPECT_NE(cell.find(lord), std::string::npos) << of_day << ": no " << lord;
+        }
     }
 }
 
