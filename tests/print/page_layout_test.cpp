@@ -3,7 +3,9 @@
 // the smallest size, none leaving its box, nothing covering anything else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <thread>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,14 +36,34 @@ TEST_P(PageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
                                         ? Correlation{FixedNewYear{*named.year_start_offset}}
                                         : Correlation{caso_count};
     const std::string rule_name{translated_name(named.display_name)};
+    // The years are laid out on several threads, each with Pango's font map of its own; the
+    // faults are gathered by year and told in order.
+    constexpr int years = last_supported_year - first_supported_year + 1;
+    std::vector<std::vector<std::string>> faults(years);
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            for (int i = static_cast<int>(w); i < years; i += static_cast<int>(workers)) {
+                const int year = first_supported_year + i;
+                const LayoutLog log = laid_out_calendar({.year = year,
+                                                         .month = std::nullopt,
+                                                         .rule = {rule_name, correlation},
+                                                         .paper = paper});
+                std::vector<std::string>& found = faults[static_cast<std::size_t>(i)];
+                if (log.page != 14) found.push_back(std::to_string(log.page) + " pages");
+                for (std::string& fault : layout_faults(log)) found.push_back(std::move(fault));
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
     std::size_t shown = 0;
-    for (int year = first_supported_year; year <= last_supported_year; ++year) {
-        const LayoutLog log = laid_out_calendar(
-            {.year = year, .month = std::nullopt, .rule = {rule_name, correlation}, .paper = paper});
-        ASSERT_EQ(log.page, 14) << year;
-        for (const std::string& fault : layout_faults(log)) {
+    for (int i = 0; i < years; ++i) {
+        for (const std::string& fault : faults[static_cast<std::size_t>(i)]) {
             // Every fault is counted; the first few are shown whole.
-            if (++shown <= 400) ADD_FAILURE() << year << " " << rule_name << ": " << fault;
+            if (++shown <= 12) {
+                ADD_FAILURE() << first_supported_year + i << " " << rule_name << ": " << fault;
+            }
         }
     }
     EXPECT_EQ(shown, 0u) << "faults in all";
