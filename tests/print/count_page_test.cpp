@@ -18,6 +18,7 @@
 #include "calendar/rule.hpp"
 #include "calendar_names.hpp"
 #include "layout_faults.hpp"
+#include "page_alone.hpp"
 #include "print/count_page.hpp"
 #include "print/printed_calendar.hpp"
 #include "support/chrono_calendar.hpp"
@@ -32,8 +33,6 @@ using namespace quelvandor::testing;
 
 // The page's place in a year's PDF, counted from 0 as the log counts.
 constexpr int count_page_index = 13;
-
-enum class Language { english, spanish };
 
 const std::array<std::string, 12> english_months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -357,19 +356,9 @@ TEST(CountPage, AYearWithItsCountIsTheSameBytesTwiceAndUnderAMegabyte) {
 
 // The count page alone, drawn onto a recording surface with a log of its own.
 LayoutLog laid_out_count_page(int year, const PrintedRule& rule, Paper paper) {
-    const PageSize page = landscape_size(paper);
-    const cairo_rectangle_t bounds{0, 0, page.width, page.height};
-    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &bounds);
-    cairo_t* cr = cairo_create(surface);
-    LayoutLog log;
-    log.attach(cr);
-    set_frame(cr, {page_margin, page_margin, page.width - 2 * page_margin,
-                   page.height - 2 * page_margin});
-    draw_count_page(cr, page, year, rule);
-    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return log;
+    return laid_out_alone(paper, [&](cairo_t* cr, PageSize page) {
+        draw_count_page(cr, page, year, rule);
+    });
 }
 
 using LayoutCase = std::tuple<Paper, Language, std::size_t>;  // the rule's place in named_rules
@@ -381,9 +370,7 @@ TEST_P(CountPageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
     std::optional<SpanishMessages> spanish;
     if (language == Language::spanish) spanish.emplace();
     const NamedRule& named = named_rules[rule_index];
-    const Correlation correlation = named.year_start_offset
-                                        ? Correlation{FixedNewYear{*named.year_start_offset}}
-                                        : Correlation{caso_count};
+    const Correlation correlation = Rule::named(named.id).correlation();
     const std::string rule_name{translated_name(named.display_name)};
     std::size_t shown = 0;
     for (int year = first_supported_year; year <= last_supported_year; ++year) {
@@ -398,11 +385,8 @@ TEST_P(CountPageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
 }
 
 std::string case_name(const ::testing::TestParamInfo<LayoutCase>& tested) {
-    const Paper paper = std::get<0>(tested.param);
-    const Language language = std::get<1>(tested.param);
-    return std::string{paper == Paper::a4 ? "A4" : "Letter"} +
-           (language == Language::english ? "English" : "Spanish") +
-           std::string{named_rules[std::get<2>(tested.param)].key};
+    return layout_case_name(std::get<0>(tested.param), std::get<1>(tested.param),
+                            named_rules[std::get<2>(tested.param)].key);
 }
 
 INSTANTIATE_TEST_SUITE_P(

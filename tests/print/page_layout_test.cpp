@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "calendar/continuous_count.hpp"
 #include "calendar/rule.hpp"
 #include "layout_faults.hpp"
+#include "page_alone.hpp"
 #include "print/printed_calendar.hpp"
 #include "support/spanish_messages.hpp"
 
@@ -20,8 +20,6 @@ namespace quelvandor {
 namespace {
 
 using namespace quelvandor::testing;
-
-enum class Language { english, spanish };
 
 using LayoutCase = std::tuple<Paper, Language, std::size_t>;  // the rule's place in named_rules
 
@@ -32,9 +30,7 @@ TEST_P(PageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
     std::optional<SpanishMessages> spanish;
     if (language == Language::spanish) spanish.emplace();
     const NamedRule& named = named_rules[rule_index];
-    const Correlation correlation = named.year_start_offset
-                                        ? Correlation{FixedNewYear{*named.year_start_offset}}
-                                        : Correlation{caso_count};
+    const Correlation correlation = Rule::named(named.id).correlation();
     const std::string rule_name{translated_name(named.display_name)};
     // The years are laid out on several threads, each with Pango's font map of its own; the
     // faults are gathered by year and told in order.
@@ -70,11 +66,8 @@ TEST_P(PageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
 }
 
 std::string case_name(const ::testing::TestParamInfo<LayoutCase>& tested) {
-    const Paper paper = std::get<0>(tested.param);
-    const Language language = std::get<1>(tested.param);
-    return std::string{paper == Paper::a4 ? "A4" : "Letter"} +
-           (language == Language::english ? "English" : "Spanish") +
-           std::string{named_rules[std::get<2>(tested.param)].key};
+    return layout_case_name(std::get<0>(tested.param), std::get<1>(tested.param),
+                            named_rules[std::get<2>(tested.param)].key);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,7 @@
 #include "calendar/rule.hpp"
 #include "calendar_names.hpp"
 #include "layout_faults.hpp"
+#include "page_alone.hpp"
 #include "print/printed_calendar.hpp"
 #include "print/solar_year_table.hpp"
 #include "print/title_page.hpp"
@@ -164,17 +165,9 @@ bool starts_with(const std::string& text, const std::string& start) {
 // ---- The page's own rows, from its layout ----
 
 LayoutLog laid_out_title_page(int year, const PrintedRule& rule, Paper paper) {
-    const PageSize page = landscape_size(paper);
-    const cairo_rectangle_t bounds{0, 0, page.width, page.height};
-    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &bounds);
-    cairo_t* cr = cairo_create(surface);
-    LayoutLog log;
-    log.attach(cr);
-    draw_title_page(cr, page, year, rule);
-    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return log;
+    return laid_out_alone(paper, [&](cairo_t* cr, PageSize page) {
+        draw_title_page(cr, page, year, rule);
+    });
 }
 
 // A line of the table: the heading of a year's rows, or a row's texts by column.
@@ -518,8 +511,6 @@ TEST(TitlePage, RoomForTheMostRowsAnyYearNeeds) {
 
 // ---- The layout of the page alone ----
 
-enum class Language { english, spanish };
-
 using LayoutCase = std::tuple<Paper, Language, std::size_t>;  // the rule's place in title_rules
 
 class TitlePageLayout : public ::testing::TestWithParam<LayoutCase> {};
@@ -542,9 +533,8 @@ TEST_P(TitlePageLayout, NoTextIsCutShrunkOrCoveredInAnyYear) {
 }
 
 std::string layout_case_name(const ::testing::TestParamInfo<LayoutCase>& tested) {
-    return std::string{std::get<0>(tested.param) == Paper::a4 ? "A4" : "Letter"} +
-           (std::get<1>(tested.param) == Language::english ? "English" : "Spanish") +
-           rule_case_name({std::get<2>(tested.param), 0});
+    return quelvandor::testing::layout_case_name(std::get<0>(tested.param), std::get<1>(tested.param),
+                                                 rule_case_name({std::get<2>(tested.param), 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryYear, TitlePageLayout,
